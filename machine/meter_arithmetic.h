@@ -1,0 +1,35 @@
+#pragma once
+// Meters are signed 32-bit. Play cannot take them out of range, but a record
+// written elsewhere can start them anywhere: sums that would leave the range
+// stop at its ends instead of overflowing.
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace machine {
+
+// meter + amount formed in double precision, converted back to the nearest
+// integer, halves to even (exact for the whole amounts of play).
+inline int32_t meterPlus(int32_t meter, double amount) {
+    double sum = std::nearbyint(static_cast<double>(meter) + amount);
+    if (sum >= static_cast<double>(std::numeric_limits<int32_t>::max()))
+        return std::numeric_limits<int32_t>::max();
+    if (sum <= static_cast<double>(std::numeric_limits<int32_t>::min()))
+        return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(sum);
+}
+
+inline int32_t meterAdd(int32_t meter, int64_t amount) {
+    int64_t sum = static_cast<int64_t>(meter) + amount;
+    if (sum > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+    if (sum < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(sum);
+}
+
+// Would meter + amount leave the signed 32-bit range?
+inline bool meterOverflows(int32_t meter, int64_t amount) {
+    int64_t sum = static_cast<int64_t>(meter) + amount;
+    return sum > std::numeric_limits<int32_t>::max() || sum < std::numeric_limits<int32_t>::min();
+}
+
+}  // namespace machine
