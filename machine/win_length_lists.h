@@ -2,6 +2,7 @@
 // Every winning pattern sum with its win length, ways and kind. The
 // evaluation and the win display look sums up here alike.
 #include <array>
+#include <cstddef>
 #include <optional>
 #include "fixed_point.h"
 
@@ -71,15 +72,56 @@ inline constexpr std::array<WinSum, 71> kLongSums{{
     win_detail::ball(5, 8, 104.7_fx),
 }};
 
+namespace win_detail {
+// Every cell value is a whole number of tenths, so every pattern sum is too:
+// the lists are indexed by the sum in tenths, which makes a lookup one load
+// instead of a scan of 95 sums (the evaluation runs eight of them a spin).
+inline constexpr int64_t kTenth = Fixed4::kScale / 10;
+inline constexpr int kIndexSize = 1048;  // sums up to 104.7
+
+struct SumIndex {
+    std::array<int8_t, kIndexSize> twoReel{};  // 1 + position in kTwoReelSums, 0 for none
+    std::array<int8_t, kIndexSize> longRow{};  // 1 + position in kLongSums, 0 for none
+};
+
+template <size_t N>
+consteval void fillIndex(std::array<int8_t, kIndexSize>& index, const std::array<WinSum, N>& sums) {
+    for (size_t i = 0; i < N; ++i) {
+        const int64_t count = sums[i].sum.count();
+        if (count % kTenth != 0 || count < 0 || count / kTenth >= kIndexSize) throw "sum off the index";
+        int8_t& slot = index[static_cast<size_t>(count / kTenth)];
+        if (slot != 0) throw "sum stands twice";
+        slot = static_cast<int8_t>(i + 1);
+    }
+}
+
+consteval SumIndex buildSumIndex() {
+    SumIndex index;
+    fillIndex(index.twoReel, kTwoReelSums);
+    fillIndex(index.longRow, kLongSums);
+    for (int i = 0; i < kIndexSize; ++i)
+        if (index.twoReel[static_cast<size_t>(i)] != 0 && index.longRow[static_cast<size_t>(i)] != 0)
+            throw "sum in two rows";
+    return index;
+}
+
+inline constexpr SumIndex kSumIndex = buildSumIndex();
+}  // namespace win_detail
+
 // The row that holds a pattern sum, or none when the sum is no win. The
 // two-reel rows take part only when asked (for the ten).
 constexpr std::optional<WinRow> lookupWinLength(Fixed4 sum, bool withTwoReelRows) {
+    const int64_t count = sum.count();
+    if (count < 0 || count % win_detail::kTenth != 0) return std::nullopt;
+    const int64_t tenths = count / win_detail::kTenth;
+    if (tenths >= win_detail::kIndexSize) return std::nullopt;
+    const auto slot = static_cast<size_t>(tenths);
     if (withTwoReelRows) {
-        for (const WinSum& w : kTwoReelSums)
-            if (w.sum == sum) return w.row;
+        if (const int8_t i = win_detail::kSumIndex.twoReel[slot]; i != 0)
+            return kTwoReelSums[static_cast<size_t>(i - 1)].row;
     }
-    for (const WinSum& w : kLongSums)
-        if (w.sum == sum) return w.row;
+    if (const int8_t i = win_detail::kSumIndex.longRow[slot]; i != 0)
+        return kLongSums[static_cast<size_t>(i - 1)].row;
     return std::nullopt;
 }
 
