@@ -1,0 +1,92 @@
+// The line and play buttons and the hatched covers of the cells out of play.
+#include <array>
+#include "tamblor.h"
+
+namespace machine {
+
+namespace {
+
+inline constexpr std::array<int16_t, 6> kBetCostOfLine{0, 1, 3, 7, 15, 25};
+inline constexpr std::array<int16_t, 6> kMultiplierOfPlay{0, 1, 2, 5, 10, 20};
+
+bool isButtonIndex(int16_t index) { return index >= 1 && index <= 5; }
+
+// Reels 1..k take part with all three rows; k grows with betCost.
+int reelsFullyInPlay(int16_t betCost) {
+    if (betCost >= 25) return 5;
+    if (betCost >= 15) return 4;
+    if (betCost >= 7) return 3;
+    if (betCost >= 3) return 2;
+    return 1;
+}
+
+// Restores state on every way out of a spin, an exception included.
+class SpinScope {
+public:
+    explicit SpinScope(bool& running) : running_(running) { running_ = true; }
+    SpinScope(const SpinScope&) = delete;
+    SpinScope& operator=(const SpinScope&) = delete;
+    ~SpinScope() { running_ = false; }
+
+private:
+    bool& running_;
+};
+
+}  // namespace
+
+void Tamblor::applyCoverTable() {
+    const int fullReels = reelsFullyInPlay(state_.betCost);
+    for (int cell : kCoverOrder) services_.toolkit.setCoverVisible(cell, reelOfCell(cell) > fullReels);
+}
+
+void Tamblor::line_Click(int16_t index) {
+    // betCost belongs to a running spin until it has been paid.
+    if (spinRunning_ || !isButtonIndex(index)) return;
+    state_.betCost = kBetCostOfLine[static_cast<size_t>(index)];
+    applyCoverTable();
+}
+
+void Tamblor::play_Click(int16_t index) {
+    // One spin at a time: a press that arrives at a yield of a running spin
+    // is dropped whole.
+    if (spinRunning_ || !isButtonIndex(index)) return;
+    Toolkit& ui = services_.toolkit;
+
+    if (state_.speedSetting < 1) {
+        ui.setPanelVisible(Panel::panspeed, true);
+        firstRunPrompt();
+        return;
+    }
+
+    ui.setCaption(Label::LABWIN, "");
+    for (int cell = 1; cell <= kCells; ++cell) {
+        ui.setOverlayPicture(cell, ImageList::ImageList3, kBlankCellImage);
+        ui.setOverlayVisible(cell, false);
+    }
+    ui.setTimerEnabled(Timer::Timerflash, false);
+    ui.setTimerEnabled(Timer::Timerscatter, false);
+    ui.setTimerEnabled(Timer::timerballflash, false);
+
+    state_.betMultiplier = kMultiplierOfPlay[static_cast<size_t>(index)];
+    const auto stake = static_cast<int16_t>(state_.betCost * state_.betMultiplier);
+    if (static_cast<int32_t>(stake) > state_.credit) {
+        ui.setVisible(Label::pannomoney, true);
+        state_.betMultiplier = 0;
+        return;
+    }
+
+    {
+        SpinScope spin(spinRunning_);
+        for (int reel = 1; reel <= kReels; ++reel) state_.reelScatterCell[static_cast<size_t>(reel)] = 0;
+        applyCoverTable();
+        // Every overlay now holds the blank cell, which the blinking of this
+        // spin will show; a portrait tick at the coming yield must not put a
+        // frame back into one.
+        ui.setTimerEnabled(Timer::Timerkrell, false);
+        ui.yieldToEventLoop();
+        stopReel1();
+    }
+    finishDeferredExit();
+}
+
+}  // namespace machine

@@ -1,0 +1,90 @@
+// Start-up, the two ways out and the deferred exit of a running spin.
+#include <cmath>
+#include <string>
+#include "meter_record.h"
+#include "tamblor.h"
+
+namespace machine {
+
+namespace {
+
+// (screen - window) in twips, to the nearest integer, halves to even, then
+// halved with truncation toward zero. Formed in 64 bits: no size overflows.
+double centred(int32_t screen, int32_t window) {
+    const auto difference = static_cast<int64_t>(std::nearbyint(static_cast<double>(screen) - window));
+    return static_cast<double>(difference / 2);
+}
+
+}  // namespace
+
+void Tamblor::Form_Load() {
+    Resources& resources = services_.resources;
+    for (int band = 1; band <= 16; ++band)
+        state_.winSounds[static_cast<size_t>(band)] = resources.wave("RESOURCE_ID_" + std::to_string(100 + band));
+    state_.reelStopSound = resources.wave("RESOURCE_ID_117");
+    state_.spinStartSound = resources.wave("RESOURCE_ID_118");
+
+    loadMeterRecord(state_, unpackMeterRecord(services_.statsFile.read()));
+
+    Toolkit& ui = services_.toolkit;
+    ui.setCaption(Label::PANELBANK, std::to_string(state_.credit));
+    ui.setDefaultMousePointer();
+    state_.betCost = 25;
+    if (state_.speedSetting == 0) {
+        firstRunPrompt();
+        ui.setPanelVisible(Panel::panspeed, true);
+    }
+    ui.moveWindow(centred(ui.screenWidth(), ui.windowWidth()), centred(ui.screenHeight(), ui.windowHeight()));
+}
+
+bool Tamblor::Form_QueryUnload() {
+    if (shutDown_) return false;
+    if (spinRunning_) {
+        // Carried out once the spin has been paid (finishDeferredExit).
+        closeRequested_ = true;
+        return true;
+    }
+    shutdown();
+    return false;
+}
+
+void Tamblor::mnuexit_Click() {
+    if (spinRunning_) {
+        exitRequested_ = true;
+        return;
+    }
+    shutdown();
+    services_.toolkit.endProcess();
+}
+
+void Tamblor::shutdown() {
+    if (shutDown_) return;
+    shutDown_ = true;
+    // The display and the sound are put right even when the record cannot
+    // be written; the error then goes on to the window layer.
+    auto release = [this] {
+        if (services_.restoreResolution) services_.restoreResolution();
+        services_.sound.stopSound();
+    };
+    try {
+        services_.statsFile.write(packMeterRecord(meterRecordOf(state_)));
+    } catch (...) {
+        release();
+        throw;
+    }
+    release();
+}
+
+void Tamblor::finishDeferredExit() {
+    if (exitRequested_) {
+        exitRequested_ = closeRequested_ = false;
+        shutdown();
+        services_.toolkit.endProcess();
+    } else if (closeRequested_) {
+        closeRequested_ = false;
+        shutdown();
+        services_.toolkit.closeMainWindow();
+    }
+}
+
+}  // namespace machine
