@@ -1,5 +1,6 @@
 // The line and play buttons and the hatched covers of the cells out of play.
 #include <array>
+#include "evaluation.h"
 #include "tamblor.h"
 
 namespace machine {
@@ -10,15 +11,6 @@ inline constexpr std::array<int16_t, 6> kBetCostOfLine{0, 1, 3, 7, 15, 25};
 inline constexpr std::array<int16_t, 6> kMultiplierOfPlay{0, 1, 2, 5, 10, 20};
 
 bool isButtonIndex(int16_t index) { return index >= 1 && index <= 5; }
-
-// Reels 1..k take part with all three rows; k grows with betCost.
-int reelsFullyInPlay(int16_t betCost) {
-    if (betCost >= 25) return 5;
-    if (betCost >= 15) return 4;
-    if (betCost >= 7) return 3;
-    if (betCost >= 3) return 2;
-    return 1;
-}
 
 // Restores state on every way out of a spin, an exception included.
 class SpinScope {
@@ -34,6 +26,7 @@ private:
 
 }  // namespace
 
+// The covers show exactly the cells that the evaluation takes out of play.
 void Tamblor::applyCoverTable() {
     const int fullReels = reelsFullyInPlay(state_.betCost);
     for (int cell : kCoverOrder) services_.toolkit.setCoverVisible(cell, reelOfCell(cell) > fullReels);
