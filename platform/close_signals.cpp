@@ -1,0 +1,62 @@
+#include "close_signals.h"
+
+#include <QSocketNotifier>
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+int signalSockets[2] = {-1, -1};
+
+void onCloseSignal(int) {
+    const int saved = errno;
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(signalSockets[0], &byte, 1);
+    errno = saved;
+}
+
+}  // namespace
+
+CloseSignals::CloseSignals() {
+    if (signalSockets[0] < 0) {
+        if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalSockets) != 0) return;
+        ::fcntl(signalSockets[0], F_SETFL, O_NONBLOCK);
+        ::fcntl(signalSockets[1], F_SETFL, O_NONBLOCK);
+    }
+    struct sigaction action {};
+    action.sa_handler = onCloseSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGTERM, &action, nullptr);
+    ::sigaction(SIGHUP, &action, nullptr);
+}
+
+CloseSignals::~CloseSignals() {
+    struct sigaction action {};
+    action.sa_handler = SIG_DFL;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(SIGTERM, &action, nullptr);
+    ::sigaction(SIGHUP, &action, nullptr);
+}
+
+void CloseSignals::listen(std::function<void()> onSignal) {
+    onSignal_ = std::move(onSignal);
+    if (signalSockets[1] < 0 || notifier_ != nullptr) return;
+    notifier_ = new QSocketNotifier(signalSockets[1], QSocketNotifier::Read, this);
+    connect(notifier_, &QSocketNotifier::activated, this, [this] { drain(); });
+    drain();  // signals that came before
+}
+
+void CloseSignals::drain() {
+    char bytes[64];
+    bool any = false;
+    while (::read(signalSockets[1], bytes, sizeof bytes) > 0) any = true;
+    if (any && onSignal_) onSignal_();
+}
+
+}  // namespace platform

@@ -1,0 +1,378 @@
+#include "tamblor_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QSlider>
+#include <QTimer>
+#include <stdexcept>
+#include "controls.h"
+#include "machine/stats_file.h"
+#include "pictures.h"
+#include "run_time_error.h"
+#include "window_definitions.h"
+
+namespace platform {
+
+namespace {
+
+QString text(std::string_view s) {
+    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+QColor colour(Rgb c) { return QColor(c.r, c.g, c.b); }
+
+QFont fontOf(FontDef def) {
+    QFont font;
+    const auto& families = def.kind == FontKind::lettering ? kLetteringFamilies : kWindowFamilies;
+    font.setFamilies({text(families[0]), text(families[1])});
+    font.setPixelSize(fontPixels(def.points));
+    font.setBold(true);
+    return font;
+}
+
+QRect geometryOf(const ControlDef& def) {
+    return QRect(pixels(def.left), pixels(def.top), pixels(def.width), pixels(def.height));
+}
+
+void setTextColour(QWidget* w, Rgb c) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, colour(c));
+    p.setColor(QPalette::ButtonText, colour(c));
+    p.setColor(QPalette::Text, colour(c));
+    w->setPalette(p);
+}
+
+constexpr int kReelBorder = 1;  // pixels of the reel windows' border
+
+}  // namespace
+
+std::string controlKey(std::string_view name, int index) {
+    std::string key(name);
+    if (index > 0) key += std::to_string(index);
+    return key;
+}
+
+TamblorWindow::TamblorWindow()
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("tamblor"));
+    setWindowTitle(text(kWindowCaption));
+    setWindowIcon(loadPicture(":/pictures/icon.png", 1.0));
+    build();
+}
+
+TamblorWindow::~TamblorWindow() = default;
+
+void TamblorWindow::build() {
+    const qreal dpr = devicePixelRatioF();
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("client"));
+    client_->setFixedSize(pixels(kClientWidth), pixels(kClientHeight));
+    client_->setAutoFillBackground(true);
+    QPalette p = client_->palette();
+    p.setColor(QPalette::Window, colour(kWindowBackground));
+    p.setColor(QPalette::WindowText, colour(kWindowText));
+    p.setColor(QPalette::Button, colour(kWindowBackground));
+    client_->setPalette(p);
+    client_->setFont(fontOf(kWindowFont));
+    setCentralWidget(client_);
+
+    loadImageLists();
+    for (const ControlDef& def : kControls) {
+        QWidget* container = def.container == "tamblor" ? client_ : control(def.container);
+        if (container == nullptr) throw std::logic_error("control before its container");
+        // A reel window's children lie inside its border.
+        if (auto it = controls_.find(std::string(def.container) + "/client"); it != controls_.end())
+            container = it->second;
+        QWidget* w = makeControl(def, container);
+        w->setObjectName(QString::fromStdString(controlKey(def.name, def.index)));
+        controls_[controlKey(def.name, def.index)] = w;
+        if (!def.visible) w->hide();
+    }
+    buildMenus();
+    buildTimers();
+    // Not resizable: the window fits its fixed client area and menu bar.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    (void)dpr;
+}
+
+QWidget* TamblorWindow::makeControl(const ControlDef& def, QWidget* container) {
+    const qreal dpr = devicePixelRatioF();
+    const QRect g = geometryOf(def);
+    switch (def.kind) {
+        case Kind::Image:
+        case Kind::StripPicture:
+        case Kind::Overlay: {
+            auto* view = new PictureView(container, def.stretch);
+            view->setGeometry(g);
+            view->setPicture(loadPicture(def.picture, dpr));
+            return view;
+        }
+        case Kind::ReelWindow: {
+            auto* frame = new QFrame(container);
+            frame->setGeometry(g);
+            frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+            frame->setLineWidth(kReelBorder);
+            QPalette p = frame->palette();
+            p.setColor(QPalette::Window, Qt::white);
+            p.setColor(QPalette::WindowText, Qt::black);
+            frame->setPalette(p);
+            frame->setAutoFillBackground(true);
+            auto* inside = new QWidget(frame);
+            inside->setGeometry(kReelBorder, kReelBorder, g.width() - 2 * kReelBorder,
+                                g.height() - 2 * kReelBorder);
+            inside->setObjectName(QString::fromStdString(controlKey(def.name, def.index) + "/client"));
+            controls_[controlKey(def.name, def.index) + "/client"] = inside;
+            return frame;
+        }
+        case Kind::Cover: {
+            auto* cover = new HatchedCover(container);
+            cover->setGeometry(g);
+            return cover;
+        }
+        case Kind::PictureButton: {
+            auto* button = new PictureButton(container);
+            button->setGeometry(g);
+            button->setText(text(def.caption));
+            button->setFace(loadPicture(def.picture, dpr));
+            const std::string name(def.name);
+            const int16_t index = def.index;
+            connect(button, &QAbstractButton::clicked, this, [this, name, index] {
+                deliver([&](machine::FormEvents& e) {
+                    if (name == "line") e.line_Click(index);
+                    else if (name == "play") e.play_Click(index);
+                    else e.COINSIN_Click();
+                });
+            });
+            return button;
+        }
+        case Kind::TextButton: {
+            auto* button = new QPushButton(text(def.caption), container);
+            button->setGeometry(g);
+            button->setFont(fontOf(def.font));
+            setTextColour(button, def.colour);
+            const bool first = def.name == "SSCommand1";
+            connect(button, &QAbstractButton::clicked, this, [this, first] {
+                deliver([&](machine::FormEvents& e) {
+                    if (first) e.SSCommand1_Click();
+                    else e.SSCommand2_Click();
+                });
+            });
+            return button;
+        }
+        case Kind::Label: {
+            auto* label = new QLabel(text(def.caption), container);
+            label->setTextFormat(Qt::PlainText);
+            label->setFont(fontOf(def.font));
+            setTextColour(label, def.colour);
+            label->setAlignment(def.align == Align::centre ? Qt::AlignHCenter | Qt::AlignTop
+                                                           : Qt::AlignLeft | Qt::AlignTop);
+            if (def.opaque) {
+                label->setAutoFillBackground(true);
+                QPalette p = label->palette();
+                p.setColor(QPalette::Window, colour(kWindowBackground));
+                label->setPalette(p);
+            }
+            if (def.autoSize) {
+                label->move(g.topLeft());
+                label->adjustSize();
+            } else {
+                label->setGeometry(g);
+            }
+            return label;
+        }
+        case Kind::Panel: {
+            auto* panel = new CaptionPanel(container);
+            panel->setGeometry(g);
+            QPalette p = panel->palette();
+            p.setColor(QPalette::Window, colour(kWindowBackground));
+            panel->setPalette(p);
+            panel->caption()->setText(text(def.caption));
+            panel->caption()->setFont(fontOf(def.font));
+            setTextColour(panel->caption(), def.colour);
+            panel->caption()->setGeometry(2, 2, g.width() - 4,
+                                          panel->caption()->sizeHint().height());
+            return panel;
+        }
+        case Kind::Slider: {
+            slider_ = new QSlider(Qt::Horizontal, container);
+            slider_->setGeometry(g);
+            slider_->setRange(kSliderMinimum, kSliderMaximum);
+            slider_->setSingleStep(1);
+            slider_->setPageStep(1);
+            slider_->setTickInterval(1);
+            slider_->setTickPosition(QSlider::TicksBelow);
+            slider_->setValue(kSliderStart);
+            // Only a change by the user reaches here: the program's own
+            // setting blocks the signal.
+            connect(slider_, &QSlider::valueChanged, this,
+                    [this] { deliver([](machine::FormEvents& e) { e.Slider1_Change(); }); });
+            slider_->installEventFilter(this);
+            return slider_;
+        }
+        case Kind::Line: {
+            auto* line = new LineControl(container);
+            line->setGeometry(g.x(), g.y(), std::max(1, g.width()), g.height());
+            return line;
+        }
+    }
+    throw std::logic_error("unknown kind of control");
+}
+
+void TamblorWindow::buildMenus() {
+    QMenuBar* bar = menuBar();
+    std::map<std::string, QMenu*, std::less<>> submenus;
+    for (const MenuDef& def : kMenus) {
+        const bool hasItems = std::any_of(kMenus.begin(), kMenus.end(),
+                                          [&](const MenuDef& m) { return m.parent == def.name; });
+        QAction* action = nullptr;
+        if (hasItems) {
+            QMenu* menu = bar->addMenu(text(def.caption));
+            submenus[std::string(def.name)] = menu;
+            action = menu->menuAction();
+        } else if (def.parent.empty()) {
+            action = bar->addAction(text(def.caption));
+        } else {
+            action = submenus.at(std::string(def.parent))->addAction(text(def.caption));
+        }
+        action->setObjectName(text(def.name));
+        menus_[std::string(def.name)] = action;
+        if (hasItems) continue;
+        const std::string name(def.name);
+        connect(action, &QAction::triggered, this, [this, name] {
+            deliver([&](machine::FormEvents& e) {
+                if (name == "mnuabout") e.mnuabout_Click();
+                else if (name == "mnuexit") e.mnuexit_Click();
+                else if (name == "mnudetails") e.mnudetails_Click();
+                else if (name == "mnuptble") e.mnuptble_Click();
+                else if (name == "mnures") e.mnures_Click();
+                else if (name == "mnuadjustspeed") e.mnuadjustspeed_Click();
+                else if (name == "mnuzerocredit") e.mnuzerocredit_Click();
+            });
+        });
+    }
+}
+
+void TamblorWindow::buildTimers() {
+    for (size_t i = 0; i < kTimers.size(); ++i) {
+        auto* t = new QTimer(this);
+        t->setObjectName(text(kTimers[i].name));
+        t->setInterval(kTimers[i].intervalMs);
+        t->setTimerType(Qt::PreciseTimer);
+        const auto which = static_cast<machine::Timer>(i);
+        connect(t, &QTimer::timeout, this, [this, which] {
+            deliver([which](machine::FormEvents& e) {
+                switch (which) {
+                    case machine::Timer::Timerkrell: e.Timerkrell_Timer(); break;
+                    case machine::Timer::Timerscatter: e.Timerscatter_Timer(); break;
+                    case machine::Timer::timerballflash: e.timerballflash_Timer(); break;
+                    case machine::Timer::Timerflash: e.Timerflash_Timer(); break;
+                }
+            });
+        });
+        timers_[i] = t;
+    }
+}
+
+void TamblorWindow::loadImageLists() {
+    const qreal dpr = devicePixelRatioF();
+    for (size_t l = 0; l < kImageLists.size(); ++l) {
+        auto& list = imageLists_[l];
+        list.clear();
+        for (int i = 1; i <= kImageLists[l].images; ++i) {
+            const std::string path = ":/pictures/ImageList" +
+                                     std::to_string(kImageLists[l].resourceList) + "/" +
+                                     std::to_string(i) + ".png";
+            list.push_back(loadPicture(path, dpr));
+        }
+    }
+}
+
+void TamblorWindow::deliver(const std::function<void(machine::FormEvents&)>& handler) {
+    if (events_ == nullptr) return;
+    try {
+        handler(*events_);
+    } catch (const machine::StatsFileError& error) {
+        endWithRunTimeError(error.what());
+    }
+}
+
+QWidget* TamblorWindow::control(std::string_view name, int index) const {
+    auto it = controls_.find(controlKey(name, index));
+    return it == controls_.end() ? nullptr : it->second;
+}
+
+QLabel* TamblorWindow::label(machine::Label which) const {
+    static constexpr std::array<std::string_view, 4> names{"PANELBANK", "LABWIN", "LABLAST",
+                                                           "pannomoney"};
+    return static_cast<QLabel*>(control(names[static_cast<size_t>(which)]));
+}
+
+PictureView* TamblorWindow::overlay(int cell) const {
+    return static_cast<PictureView*>(control("flasher", cell));
+}
+
+QWidget* TamblorWindow::cover(int cell) const { return control("Shape", cell); }
+
+QWidget* TamblorWindow::reelWindow(int reel) const { return control("Picture", reel); }
+
+QWidget* TamblorWindow::strip(int reel) const { return control("reel", reel); }
+
+CaptionPanel* TamblorWindow::panel(machine::Panel which) const {
+    return static_cast<CaptionPanel*>(
+        control(which == machine::Panel::panspeed ? "panspeed" : "screenreso"));
+}
+
+QTimer* TamblorWindow::timer(machine::Timer which) const {
+    return timers_[static_cast<size_t>(which)];
+}
+
+QAction* TamblorWindow::menu(std::string_view name) const {
+    auto it = menus_.find(name);
+    return it == menus_.end() ? nullptr : it->second;
+}
+
+const QPixmap& TamblorWindow::image(machine::ImageList list, int index) const {
+    const auto& images = imageLists_[static_cast<size_t>(list)];
+    if (index < 1 || static_cast<size_t>(index) > images.size()) return none_;
+    return images[static_cast<size_t>(index - 1)];
+}
+
+void TamblorWindow::closeByProgram() {
+    closingByProgram_ = true;
+    close();
+}
+
+void TamblorWindow::closeEvent(QCloseEvent* event) {
+    if (closed_) {
+        event->accept();
+        return;
+    }
+    bool cancel = false;
+    if (!closingByProgram_) deliver([&](machine::FormEvents& e) { cancel = e.Form_QueryUnload(); });
+    if (cancel) {
+        event->ignore();
+        return;
+    }
+    closed_ = true;
+    event->accept();
+}
+
+bool TamblorWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == slider_ && event->type() == QEvent::MouseButtonRelease) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton && slider_->rect().contains(mouse->position().toPoint()))
+            deliver([](machine::FormEvents& e) { e.Slider1_Click(); });
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace platform

@@ -1,0 +1,82 @@
+#pragma once
+// The main window tamblor, built from the definitions of window_definitions.h,
+// delivering its events to a machine::FormEvents one at a time.
+#include <QMainWindow>
+#include <QPixmap>
+#include <array>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+#include "machine/form_events.h"
+#include "machine/toolkit.h"
+
+class QAction;
+class QLabel;
+class QSlider;
+class QTimer;
+
+namespace platform {
+
+class CaptionPanel;
+class PictureView;
+
+class TamblorWindow : public QMainWindow {
+public:
+    TamblorWindow();
+    ~TamblorWindow() override;
+
+    // Where the events go; until set they go nowhere.
+    void setEvents(machine::FormEvents* events) { events_ = events; }
+
+    // A control by its name and index (0 outside a control array); nullptr
+    // when there is none.
+    QWidget* control(std::string_view name, int index = 0) const;
+    QWidget* client() const { return client_; }
+    QLabel* label(machine::Label label) const;
+    PictureView* overlay(int cell) const;
+    QWidget* cover(int cell) const;
+    QWidget* reelWindow(int reel) const;
+    QWidget* strip(int reel) const;
+    CaptionPanel* panel(machine::Panel panel) const;
+    QSlider* slider() const { return slider_; }
+    QTimer* timer(machine::Timer timer) const;
+    QAction* menu(std::string_view name) const;
+    // Image i (from 1) of an image list; null when it is missing.
+    const QPixmap& image(machine::ImageList list, int index) const;
+
+    // Closes the window without raising its close request.
+    void closeByProgram();
+    // The close request was granted (or the program closed it).
+    bool isClosed() const { return closed_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void build();
+    void buildMenus();
+    void buildTimers();
+    void loadImageLists();
+    QWidget* makeControl(const struct ControlDef& def, QWidget* container);
+    // Runs a handler; a statistics file that fails ends the program.
+    void deliver(const std::function<void(machine::FormEvents&)>& handler);
+
+    machine::FormEvents* events_ = nullptr;
+    QWidget* client_ = nullptr;
+    std::map<std::string, QWidget*, std::less<>> controls_;
+    std::map<std::string, QAction*, std::less<>> menus_;
+    std::array<QTimer*, 4> timers_{};
+    std::array<std::vector<QPixmap>, 3> imageLists_;
+    QSlider* slider_ = nullptr;
+    QPixmap none_;
+    bool closingByProgram_ = false;
+    bool closed_ = false;
+};
+
+// "flasher3", "line1", "PANELBANK": the key of a control.
+std::string controlKey(std::string_view name, int index);
+
+}  // namespace platform
