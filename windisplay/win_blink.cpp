@@ -1,0 +1,102 @@
+#include <array>
+#include "machine/win_length_lists.h"
+#include "win_display.h"
+
+namespace windisplay {
+
+using machine::Fixed4;
+using machine::Symbol;
+
+namespace {
+
+// The groups of the blinking in the order of their turns. Each owns four
+// phases from firstPhase; a group whose symbol did not win hands on to the
+// next one within the same tick and leaves the phase at phaseIfNotWon.
+struct BlinkGroup {
+    Symbol symbol;
+    int16_t firstPhase;
+    int16_t phaseIfNotWon;
+    bool withTwoReelRows;  // the ten alone wins on two reels
+};
+
+constexpr std::array<BlinkGroup, 7> kBlinkGroups{{
+    {Symbol::jack, 1, 5, false},
+    {Symbol::king, 5, 9, false},
+    {Symbol::ten, 9, 13, true},
+    {Symbol::piano, 13, 17, false},
+    {Symbol::harp, 17, 21, false},
+    {Symbol::queen, 21, 25, false},
+    {Symbol::violin, 25, 1, false},
+}};
+constexpr int16_t kPhasesPerGroup = 4;
+// The portrait closes the cycle (phases 29..32): it carries its own
+// animation, so its turn covers nothing and starts the cycle again.
+constexpr int16_t kPortraitFirstPhase = 29;
+constexpr int16_t kCycleStart = 1;
+
+constexpr int16_t kCoverBeat = 1;
+constexpr int16_t kPauseBeat = 2;
+constexpr int16_t kUncoverBeat = 0;
+
+constexpr Fixed4 kOne = Fixed4::whole(1);
+
+// The group whose turn the phase names; the portrait's phases give the
+// number of groups. Any other value (0 before the first blinking) starts at
+// the jack.
+constexpr size_t entryGroup(int16_t phase) {
+    if (phase >= kPortraitFirstPhase && phase < kPortraitFirstPhase + kPhasesPerGroup) return kBlinkGroups.size();
+    for (size_t g = 0; g < kBlinkGroups.size(); ++g) {
+        const int16_t first = kBlinkGroups[g].firstPhase;
+        if (phase >= first && phase < first + kPhasesPerGroup) return g;
+    }
+    return 0;
+}
+
+}  // namespace
+
+void WinDisplay::winBlink() {
+    ++flashBeat_;
+    if (flashBeat_ > kPauseBeat) flashBeat_ = kUncoverBeat;
+    if (flashBeat_ == kPauseBeat) return;
+
+    for (size_t g = entryGroup(flashPhase_); g <= kBlinkGroups.size(); ++g) {
+        if (g == kBlinkGroups.size()) {
+            flashPhase_ = kCycleStart;
+            break;
+        }
+        const BlinkGroup& group = kBlinkGroups[g];
+        if (state_.cellsOf(group.symbol)[machine::kSymbolWon] >= kOne) {
+            blinkTurn(group.symbol, group.withTwoReelRows);
+            break;
+        }
+        flashPhase_ = group.phaseIfNotWon;
+    }
+
+    if (flashBeat_ == kUncoverBeat) {
+        toolkit_.setTimerEnabled(machine::Timer::Timerflash, true);
+        // The portrait and ball cells in play keep their animations showing.
+        const machine::CellArray& portrait = state_.cellsOf(Symbol::portrait);
+        for (int cell = 1; cell <= machine::kCells; ++cell) {
+            const auto c = static_cast<size_t>(cell);
+            if (portrait[c] >= kOne || state_.ballFlag[c] >= 1) continue;
+            toolkit_.setOverlayVisible(cell, false);
+        }
+    }
+}
+
+// The overlays hold the blank cell, so showing one covers the symbol under
+// it. The ball's cells are never covered, nor the symbol beyond the win.
+void WinDisplay::blinkTurn(Symbol symbol, bool withTwoReelRows) {
+    ++flashPhase_;
+    if (flashBeat_ != kCoverBeat) return;
+    const machine::CellArray& cells = state_.cellsOf(symbol);
+    const auto row = machine::lookupWinLength(cells[machine::kPatternSum], withTwoReelRows);
+    if (!row) return;
+    const int lastCell = machine::kRows * row->length;
+    for (int cell = 1; cell <= lastCell; ++cell) {
+        const auto c = static_cast<size_t>(cell);
+        if (cells[c] > Fixed4{} && state_.ballFlag[c] < 1) toolkit_.setOverlayVisible(cell, true);
+    }
+}
+
+}  // namespace windisplay
