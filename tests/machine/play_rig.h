@@ -48,8 +48,11 @@ struct PlayRig {
     fakes::FakeStatsFile file;
     fakes::FakeResources resources;
     int restores = 0;
+    int writesAtRestore = -1, stopsAtRestore = -1;  // what had happened when the display was restored
     machine::Tamblor game{{ui, sound, random, file, resources, [this] {
                                ++restores;
+                               writesAtRestore = file.writes;
+                               stopsAtRestore = sound.stops;
                                ui.log.push_back("restore resolution");
                            }}};
 

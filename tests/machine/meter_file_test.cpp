@@ -1,0 +1,150 @@
+// The statistics file on disk, in a directory of the test's own.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+#include "machine/meter_file.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using machine::MeterFile;
+using machine::RecordBytes;
+using machine::StatsFileError;
+
+class MeterFileTest : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "meterfile-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override {
+        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
+        fs::remove_all(dir_);
+    }
+    fs::path file() const { return dir_ / "slotondrel.qzv"; }
+    void put(const std::vector<uint8_t>& bytes) const {
+        std::ofstream out(file(), std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    std::vector<uint8_t> contents() const {
+        std::ifstream in(file(), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    static RecordBytes counting() {
+        RecordBytes r{};
+        for (size_t i = 0; i < r.size(); ++i) r[i] = static_cast<uint8_t>(0x40 + i);
+        return r;
+    }
+    fs::path dir_;
+};
+
+TEST_F(MeterFileTest, missingFileReadsAsZerosAndIsCreatedEmpty) {
+    MeterFile f(file().string());
+    EXPECT_EQ(f.read(), RecordBytes{});
+    ASSERT_TRUE(fs::exists(file()));
+    EXPECT_EQ(fs::file_size(file()), 0u);
+}
+
+TEST_F(MeterFileTest, shortFileGivesItsBytesFollowedByZeros) {
+    put({1, 2, 3, 4, 5, 6});
+    RecordBytes expected{};
+    for (uint8_t i = 0; i < 6; ++i) expected[i] = static_cast<uint8_t>(i + 1);
+    EXPECT_EQ(MeterFile(file().string()).read(), expected);
+    EXPECT_EQ(fs::file_size(file()), 6u);
+}
+
+TEST_F(MeterFileTest, writeReplacesTheFirst24BytesAndKeepsTheRest) {
+    put(std::vector<uint8_t>(30, 0xEE));
+    MeterFile f(file().string());
+    f.write(counting());
+    std::vector<uint8_t> got = contents();
+    ASSERT_EQ(got.size(), 30u);
+    for (size_t i = 0; i < 24; ++i) EXPECT_EQ(got[i], 0x40 + i);
+    for (size_t i = 24; i < 30; ++i) EXPECT_EQ(got[i], 0xEE);
+    EXPECT_EQ(f.read(), counting());
+}
+
+TEST_F(MeterFileTest, writeIntoAMissingOrShortFileGivesExactly24Bytes) {
+    MeterFile(file().string()).write(counting());
+    EXPECT_EQ(fs::file_size(file()), 24u);
+    put({9, 9});
+    MeterFile(file().string()).write(counting());
+    EXPECT_EQ(contents().size(), 24u);
+}
+
+// The default name is taken in the working directory at each access.
+TEST_F(MeterFileTest, defaultNameLiesInTheWorkingDirectory) {
+    const fs::path before = fs::current_path();
+    fs::current_path(dir_);
+    MeterFile f;
+    f.write(counting());
+    fs::current_path(before);
+    EXPECT_EQ(contents().size(), 24u);
+    EXPECT_EQ(f.path(), "slotondrel.qzv");
+}
+
+TEST_F(MeterFileTest, unwritableDirectoryThrowsNamingTheFileAndTheReason) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root ignores directory permissions";
+    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
+    MeterFile f(file().string());
+    for (int op = 0; op < 2; ++op) {
+        try {
+            if (op == 0) {
+                f.read();
+            } else {
+                f.write(counting());
+            }
+            ADD_FAILURE() << "no error, operation " << op;
+        } catch (const StatsFileError& e) {
+            const std::string what = e.what();
+            EXPECT_NE(what.find("slotondrel.qzv"), std::string::npos) << what;
+            EXPECT_NE(what.find("Permission denied"), std::string::npos) << what;
+        }
+    }
+}
+
+TEST_F(MeterFileTest, readOnlyFileThrowsOnReadAndWrite) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root ignores file permissions";
+    put({1, 2, 3});
+    fs::permissions(file(), fs::perms::owner_read);
+    MeterFile f(file().string());
+    EXPECT_THROW(f.read(), StatsFileError);  // opened for reading and writing
+    EXPECT_THROW(f.write(counting()), StatsFileError);
+    fs::permissions(file(), fs::perms::owner_all);
+    EXPECT_EQ(contents(), (std::vector<uint8_t>{1, 2, 3}));
+}
+
+// A directory that cannot hold the file even for the superuser: the path
+// runs through a plain file.
+TEST_F(MeterFileTest, pathThroughAPlainFileThrowsWithTheSystemsReason) {
+    put({1});
+    const std::string path = (file() / "slotondrel.qzv").string();
+    for (int op = 0; op < 2; ++op) {
+        try {
+            MeterFile f(path);
+            if (op == 0) {
+                f.read();
+            } else {
+                f.write(counting());
+            }
+            ADD_FAILURE() << "no error, operation " << op;
+        } catch (const StatsFileError& e) {
+            const std::string what = e.what();
+            EXPECT_EQ(what.rfind(path, 0), 0u) << what;
+            EXPECT_NE(what.find("Not a directory"), std::string::npos) << what;
+        }
+    }
+}
+
+TEST_F(MeterFileTest, aDirectoryInPlaceOfTheFileThrows) {
+    fs::create_directory(file());
+    EXPECT_THROW(MeterFile(file().string()).read(), StatsFileError);
+}
+
+}  // namespace
