@@ -1,0 +1,167 @@
+// Each control's event reaches its handler, and the close request is
+// granted, refused or bypassed as the game says.
+#include <QAction>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include "platform/controls.h"
+#include "platform/qt_toolkit.h"
+#include "platform/tamblor_window.h"
+#include "recording_events.h"
+
+using namespace platform;
+
+class WindowEvents : public ::testing::Test {
+protected:
+    void SetUp() override {
+        toolkit.connectEvents(events);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+    void TearDown() override { window.closeByProgram(); }
+
+    // Processes events until the handler has been called, at most `ms`.
+    bool waitFor(const std::string& event, int ms = 2000) {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < ms) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            for (const auto& e : events.got)
+                if (e == event) return true;
+        }
+        return false;
+    }
+
+    RecordingEvents events;
+    TamblorWindow window;
+    QtToolkit toolkit{window};
+};
+
+TEST_F(WindowEvents, aClickOnEachButtonReachesItsHandler) {
+    struct Case {
+        const char* name;
+        int index;
+        std::string handled;
+    };
+    const Case cases[] = {
+        {"line", 1, "line_Click 1"},   {"line", 5, "line_Click 5"},
+        {"play", 1, "play_Click 1"},   {"play", 4, "play_Click 4"},
+        {"COINSIN", 0, "COINSIN_Click"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.handled);
+        events.got.clear();
+        QTest::mouseClick(window.control(c.name, c.index), Qt::LeftButton);
+        EXPECT_EQ(events.got, std::vector<std::string>{c.handled});
+    }
+    // The resolution panel's buttons, once the panel shows.
+    toolkit.setPanelVisible(machine::Panel::screenreso, true);
+    events.got.clear();
+    QTest::mouseClick(window.control("SSCommand1"), Qt::LeftButton);
+    QTest::mouseClick(window.control("SSCommand2"), Qt::LeftButton);
+    EXPECT_EQ(events.got, (std::vector<std::string>{"SSCommand1_Click", "SSCommand2_Click"}));
+}
+
+TEST_F(WindowEvents, eachMenuItemReachesItsHandler) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"mnuabout", "mnuabout_Click"},       {"mnuexit", "mnuexit_Click"},
+        {"mnudetails", "mnudetails_Click"},   {"mnuptble", "mnuptble_Click"},
+        {"mnures", "mnures_Click"},           {"mnuadjustspeed", "mnuadjustspeed_Click"},
+        {"mnuzerocredit", "mnuzerocredit_Click"},
+    };
+    for (const auto& [menu, handled] : cases) {
+        events.got.clear();
+        window.menu(menu)->trigger();
+        EXPECT_EQ(events.got, std::vector<std::string>{handled}) << menu;
+    }
+    events.got.clear();
+    window.menu("mnutools")->trigger();  // it only opens its items
+    EXPECT_TRUE(events.got.empty());
+}
+
+TEST_F(WindowEvents, aRunningTimerTicksIntoItsHandlerUntilSwitchedOff) {
+    const std::pair<machine::Timer, const char*> cases[] = {
+        {machine::Timer::Timerkrell, "Timerkrell_Timer"},
+        {machine::Timer::Timerscatter, "Timerscatter_Timer"},
+        {machine::Timer::timerballflash, "timerballflash_Timer"},
+        {machine::Timer::Timerflash, "Timerflash_Timer"},
+    };
+    for (const auto& [t, handled] : cases) {
+        events.got.clear();
+        toolkit.setTimerEnabled(t, true);
+        EXPECT_TRUE(waitFor(handled)) << handled;
+        toolkit.setTimerEnabled(t, false);
+        QCoreApplication::processEvents();
+        events.got.clear();
+        QTest::qWait(window.timer(t)->interval() * 3);
+        EXPECT_TRUE(events.got.empty()) << handled;
+    }
+}
+
+TEST_F(WindowEvents, switchingOnARunningTimerKeepsItsRhythm) {
+    QTimer* t = window.timer(machine::Timer::Timerflash);
+    toolkit.setTimerEnabled(machine::Timer::Timerflash, true);
+    const int id = t->timerId();
+    QTest::qWait(60);
+    const int remaining = t->remainingTime();
+    toolkit.setTimerEnabled(machine::Timer::Timerflash, true);
+    EXPECT_EQ(t->timerId(), id);  // a restart would give a new timer
+    EXPECT_LE(t->remainingTime(), remaining);
+    toolkit.setTimerEnabled(machine::Timer::Timerflash, false);
+    EXPECT_FALSE(t->isActive());
+}
+
+TEST_F(WindowEvents, sliderRaisesChangeForTheUserAndClickOnRelease) {
+    toolkit.setPanelVisible(machine::Panel::panspeed, true);
+    QSlider* s = window.slider();
+    s->setFocus();
+    QTest::keyClick(s, Qt::Key_Right);
+    EXPECT_EQ(s->value(), 3);
+    EXPECT_EQ(events.got, std::vector<std::string>{"Slider1_Change"});
+
+    // The program's own setting raises nothing, and the slider clamps it.
+    events.got.clear();
+    const std::pair<int32_t, int> settings[] = {{5, 5}, {0, 2}, {-1, 2}, {99, 7}, {7, 7}};
+    for (const auto& [value, shown] : settings) {
+        toolkit.setSliderValue(value);
+        EXPECT_EQ(toolkit.sliderValue(), shown) << value;
+    }
+    EXPECT_TRUE(events.got.empty());
+
+    // Pressed and released over it: Click (after any change it made).
+    QTest::mouseClick(s, Qt::LeftButton, {}, QPoint(s->width() - 3, s->height() / 2));
+    ASSERT_FALSE(events.got.empty());
+    EXPECT_EQ(events.got.back(), "Slider1_Click");
+    // Released elsewhere: no Click.
+    events.got.clear();
+    QTest::mousePress(s, Qt::LeftButton, {}, QPoint(5, s->height() / 2));
+    QTest::mouseRelease(s, Qt::LeftButton, {}, QPoint(s->width() + 40, s->height() + 40));
+    for (const auto& e : events.got) EXPECT_NE(e, "Slider1_Click");
+}
+
+TEST_F(WindowEvents, closeRequestIsGrantedUnlessTheGameDefersIt) {
+    events.cancelClose = true;  // a spin runs: the game carries it out later
+    window.close();
+    EXPECT_EQ(events.got, std::vector<std::string>{"Form_QueryUnload"});
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_FALSE(window.isClosed());
+
+    // The game closes it itself, without a second request.
+    events.got.clear();
+    toolkit.closeMainWindow();
+    EXPECT_TRUE(events.got.empty());
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(window.isClosed());
+}
+
+TEST_F(WindowEvents, grantedCloseRequestClosesTheWindowOnce) {
+    window.close();
+    EXPECT_EQ(events.got, std::vector<std::string>{"Form_QueryUnload"});
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(window.isClosed());
+    window.close();  // nothing more is asked
+    EXPECT_EQ(events.got.size(), 1u);
+}
