@@ -60,9 +60,9 @@ Evaluation evaluateSpin(MachineState& state, int16_t betCost) {
     }
 
     for (CellArray& cells : state.symbolCells) {
-        Fixed4 sum;
-        for (int cell = 1; cell <= kCells; ++cell) sum += cells[cell];
-        cells[kPatternSum] = sum;
+        int64_t sum = 0;
+        for (int cell = 1; cell <= kCells; ++cell) sum += cells[cell].count();
+        cells[kPatternSum] = Fixed4::fromCount(sum);
     }
     int scatterCount = 0;
     for (int cell = 1; cell <= kCells; ++cell) scatterCount += state.scatterFlag[cell];
@@ -78,8 +78,8 @@ Evaluation evaluateSpin(MachineState& state, int16_t betCost) {
     for (Symbol symbol : kPayOrder) {
         CellArray& cells = state.cellsOf(symbol);
         const bool isTen = symbol == Symbol::ten;
-        const auto row = lookupWinLength(cells[kPatternSum], isTen);
-        if (!row) {
+        const WinRow* row = findWinRow(cells[kPatternSum], isTen);
+        if (row == nullptr) {
             cells[kSymbolWon] = Fixed4{};
             continue;
         }

@@ -108,21 +108,28 @@ consteval SumIndex buildSumIndex() {
 inline constexpr SumIndex kSumIndex = buildSumIndex();
 }  // namespace win_detail
 
-// The row that holds a pattern sum, or none when the sum is no win. The
+// The row that holds a pattern sum, or nullptr when the sum is no win. The
 // two-reel rows take part only when asked (for the ten).
-constexpr std::optional<WinRow> lookupWinLength(Fixed4 sum, bool withTwoReelRows) {
+constexpr const WinRow* findWinRow(Fixed4 sum, bool withTwoReelRows) {
     const int64_t count = sum.count();
-    if (count < 0 || count % win_detail::kTenth != 0) return std::nullopt;
+    if (count < 0 || count % win_detail::kTenth != 0) return nullptr;
     const int64_t tenths = count / win_detail::kTenth;
-    if (tenths >= win_detail::kIndexSize) return std::nullopt;
+    if (tenths >= win_detail::kIndexSize) return nullptr;
     const auto slot = static_cast<size_t>(tenths);
     if (withTwoReelRows) {
         if (const int8_t i = win_detail::kSumIndex.twoReel[slot]; i != 0)
-            return kTwoReelSums[static_cast<size_t>(i - 1)].row;
+            return &kTwoReelSums[static_cast<size_t>(i - 1)].row;
     }
     if (const int8_t i = win_detail::kSumIndex.longRow[slot]; i != 0)
-        return kLongSums[static_cast<size_t>(i - 1)].row;
-    return std::nullopt;
+        return &kLongSums[static_cast<size_t>(i - 1)].row;
+    return nullptr;
+}
+
+// The same lookup as a value, or none when the sum is no win.
+constexpr std::optional<WinRow> lookupWinLength(Fixed4 sum, bool withTwoReelRows) {
+    const WinRow* row = findWinRow(sum, withTwoReelRows);
+    if (row == nullptr) return std::nullopt;
+    return *row;
 }
 
 }  // namespace machine
