@@ -1,0 +1,119 @@
+#pragma once
+// The one list of every picture and clip the program carries: their resource
+// paths, their pixel sizes and the clips' formats. The renderers write their
+// files under these names, the resource file is generated from this list, and
+// the window layer loads them by the same names. No Qt here.
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace assets {
+
+inline constexpr int kReelPictures = 5;
+inline constexpr int kReelPictureCells = 27;
+inline constexpr int kCellPixels = 90;
+
+// ImageList1: scatterFrames; ImageList2: portraitFrames; ImageList3: ballFrames
+// 1..6 and the blank cell at 7.
+inline constexpr std::array<int, 4> kImageListSizes{0, 13, 31, 7};
+inline constexpr int kScatterList = 1;
+inline constexpr int kPortraitList = 2;
+inline constexpr int kBallList = 3;
+inline constexpr int kBlankCellImage = 7;
+
+inline constexpr int kButtonPictures = 5;
+inline constexpr int kButtonWidth = 94;
+inline constexpr int kButtonHeight = 37;
+inline constexpr std::array<std::string_view, kButtonPictures> kLineLettering{
+    "3 Ways", "9 Ways", "27 Ways", "81 Ways", "243 Ways"};
+inline constexpr std::array<std::string_view, kButtonPictures> kPlayLettering{
+    "Bet 1", "Bet 2", "Bet 5", "Bet 10", "Bet 20"};
+inline constexpr std::string_view kCoinsLettering = "Coins";
+
+inline constexpr std::string_view kCoinsPicture = ":/pictures/COINSIN.png";
+inline constexpr std::string_view kBackdropPicture = ":/pictures/backdrop.png";
+inline constexpr std::string_view kPicscreenPicture = ":/pictures/picscreen.png";
+inline constexpr std::string_view kIconPicture = ":/pictures/icon.png";
+inline constexpr std::string_view kPaytablePicture = ":/pictures/paytable.png";
+
+// reel 1..5: 90 x 2430, 27 cells of 90 x 90.
+inline std::string reelPicture(int reel) {
+    return ":/pictures/reel" + std::to_string(reel) + ".png";
+}
+// list 1..3, index 1..kImageListSizes[list].
+inline std::string imageListPicture(int list, int index) {
+    return ":/pictures/ImageList" + std::to_string(list) + "/" + std::to_string(index) + ".png";
+}
+// index 1..5, "3 Ways" .. "243 Ways".
+inline std::string linePicture(int index) {
+    return ":/pictures/line" + std::to_string(index) + ".png";
+}
+// index 1..5, "Bet 1" .. "Bet 20".
+inline std::string playPicture(int index) {
+    return ":/pictures/play" + std::to_string(index) + ".png";
+}
+
+// The same picture at twice the size: "@2x" before ".png".
+inline std::string at2x(std::string_view path) {
+    std::string p(path);
+    const auto dot = p.rfind(".png");
+    if (dot == std::string::npos) return p;
+    return p.insert(dot, "@2x");
+}
+
+struct PictureSpec {
+    std::string path;  // the 1x path
+    int width;
+    int height;
+};
+
+// Every picture at 1x with its size in pixels.
+inline std::vector<PictureSpec> allPictures() {
+    std::vector<PictureSpec> all;
+    for (int r = 1; r <= kReelPictures; ++r)
+        all.push_back({reelPicture(r), kCellPixels, kCellPixels * kReelPictureCells});
+    for (int list = 1; list <= 3; ++list)
+        for (int i = 1; i <= kImageListSizes[list]; ++i)
+            all.push_back({imageListPicture(list, i), kCellPixels, kCellPixels});
+    for (int i = 1; i <= kButtonPictures; ++i)
+        all.push_back({linePicture(i), kButtonWidth, kButtonHeight});
+    for (int i = 1; i <= kButtonPictures; ++i)
+        all.push_back({playPicture(i), kButtonWidth, kButtonHeight});
+    all.push_back({std::string(kCoinsPicture), 90, 80});
+    all.push_back({std::string(kBackdropPicture), 648, 468});
+    all.push_back({std::string(kPicscreenPicture), 572, 309});
+    all.push_back({std::string(kIconPicture), 32, 32});
+    all.push_back({std::string(kPaytablePicture), 515, 455});
+    return all;
+}
+
+// Clips RESOURCE_ID_101 .. RESOURCE_ID_118.
+inline constexpr int kFirstClip = 101;
+inline constexpr int kLastClip = 118;
+inline constexpr int kReelStopClip = 117;
+inline constexpr int kSpinStartClip = 118;
+
+struct ClipSpec {
+    int id;
+    double seconds;  // exact length of the clip
+    int sampleRate;
+    int bitsPerSample;
+    int channels;
+};
+
+inline constexpr std::array<ClipSpec, kLastClip - kFirstClip + 1> kClips{{
+    {101, 0.54, 11025, 8, 1},  {102, 0.81, 11025, 8, 1},  {103, 1.29, 11025, 8, 1},
+    {104, 1.82, 11025, 8, 1},  {105, 3.05, 11025, 8, 1},  {106, 3.69, 11025, 8, 1},
+    {107, 2.98, 11025, 8, 1},  {108, 4.22, 11025, 8, 1},  {109, 3.74, 11025, 8, 1},
+    {110, 8.21, 11025, 8, 1},  {111, 9.31, 11025, 8, 1},  {112, 10.27, 11025, 8, 1},
+    {113, 10.45, 11025, 8, 1}, {114, 12.37, 11025, 8, 1}, {115, 14.36, 11025, 8, 1},
+    {116, 15.78, 11025, 8, 1}, {117, 0.13, 11025, 8, 1},  {118, 0.12, 44100, 16, 2},
+}};
+
+// "RESOURCE_ID_101", the name the game asks its resources for.
+inline std::string clipResourceName(int id) { return "RESOURCE_ID_" + std::to_string(id); }
+// ":/clips/RESOURCE_ID_101.wav"
+inline std::string clipPath(int id) { return ":/clips/" + clipResourceName(id) + ".wav"; }
+
+}  // namespace assets

@@ -1,0 +1,93 @@
+// Renders every picture of the game at 1x and 2x into OUTDIR/pictures/...,
+// under the names of assets/asset_names.h.
+//   render_pictures ARTDIR OUTDIR [FONTFILE]
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include "assets/asset_names.h"
+#include "assets/lettering.h"
+#include "assets/symbol_art.h"
+
+namespace {
+
+using Draw = std::function<QImage(const art::Pictures&)>;
+
+std::map<std::string, Draw> pictureDrawings() {
+    std::map<std::string, Draw> all;
+    for (int r = 1; r <= assets::kReelPictures; ++r)
+        all[assets::reelPicture(r)] = [r](const art::Pictures& p) { return p.reel(r); };
+    for (int k = 1; k <= assets::kImageListSizes[assets::kScatterList]; ++k)
+        all[assets::imageListPicture(assets::kScatterList, k)] = [k](const art::Pictures& p) {
+            return p.scatterFrame(k);
+        };
+    for (int k = 1; k <= assets::kImageListSizes[assets::kPortraitList]; ++k)
+        all[assets::imageListPicture(assets::kPortraitList, k)] = [k](const art::Pictures& p) {
+            return p.portraitFrame(k);
+        };
+    for (int k = 1; k <= assets::kImageListSizes[assets::kBallList]; ++k)
+        all[assets::imageListPicture(assets::kBallList, k)] = [k](const art::Pictures& p) {
+            return p.ballImage(k);
+        };
+    for (int i = 1; i <= assets::kButtonPictures; ++i) {
+        const auto line = assets::kLineLettering[static_cast<size_t>(i - 1)];
+        const auto play = assets::kPlayLettering[static_cast<size_t>(i - 1)];
+        all[assets::linePicture(i)] = [line](const art::Pictures& p) {
+            return p.button(QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size())));
+        };
+        all[assets::playPicture(i)] = [play](const art::Pictures& p) {
+            return p.button(QString::fromLatin1(play.data(), static_cast<qsizetype>(play.size())));
+        };
+    }
+    all[std::string(assets::kCoinsPicture)] = [](const art::Pictures& p) {
+        return p.coinsButton(QString::fromLatin1(assets::kCoinsLettering.data(),
+                                                 static_cast<qsizetype>(assets::kCoinsLettering.size())));
+    };
+    all[std::string(assets::kBackdropPicture)] = [](const art::Pictures& p) { return p.backdrop(); };
+    all[std::string(assets::kPicscreenPicture)] = [](const art::Pictures& p) { return p.picscreen(); };
+    all[std::string(assets::kIconPicture)] = [](const art::Pictures& p) { return p.icon(); };
+    all[std::string(assets::kPaytablePicture)] = [](const art::Pictures& p) {
+        return p.paytable(QStringLiteral("dovrane's 243 liner"));
+    };
+    return all;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    if (argc < 3) {
+        std::cerr << "usage: render_pictures ARTDIR OUTDIR [FONTFILE]\n";
+        return 2;
+    }
+    const QString artDir = QString::fromLocal8Bit(argv[1]);
+    const QString outDir = QString::fromLocal8Bit(argv[2]);
+    if (!lettering::init(argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString()))
+        std::cerr << "render_pictures: neither Comic Sans MS nor Comic Neue found; lettering in the default font\n";
+    try {
+        art::Drawings drawings(artDir);
+        const auto drawingsByPath = pictureDrawings();
+        for (int scale : {1, 2}) {
+            const art::Pictures pictures(drawings, scale);
+            for (const auto& spec : assets::allPictures()) {
+                const auto found = drawingsByPath.find(spec.path);
+                if (found == drawingsByPath.end()) throw std::runtime_error("no drawing for " + spec.path);
+                const QImage image = found->second(pictures).convertToFormat(QImage::Format_ARGB32);
+                if (image.width() != spec.width * scale || image.height() != spec.height * scale)
+                    throw std::runtime_error("wrong size for " + spec.path);
+                const std::string name = (scale == 1 ? spec.path : assets::at2x(spec.path)).substr(2);
+                const QString file = outDir + "/" + QString::fromStdString(name);
+                QDir().mkpath(QFileInfo(file).path());
+                if (!image.save(file, "PNG")) throw std::runtime_error("cannot write " + file.toStdString());
+            }
+        }
+    } catch (const std::exception& e) {
+        std::cerr << "render_pictures: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
