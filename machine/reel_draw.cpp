@@ -14,28 +14,24 @@ int16_t stopFromUniform(float u) {
 }
 
 void recordReel(MachineState& state, int reel, int stop) {
-    const int firstCell = cellOf(reel, 1);
+    // Every element of the reel's cells is written, the symbol's own value or
+    // 0 alike, without a branch on what the cell shows: the stops are random,
+    // so such branches would mostly guess wrong.
+    const Fixed4 weight = kReelWeight[reel];
+    int16_t scatterCell = 0;
     for (int row = 0; row < kRows; ++row) {
-        const int cell = firstCell + row;
-        for (CellArray& cells : state.symbolCells) cells[cell] = Fixed4{};
-        state.ballFlag[cell] = 0;
-        state.scatterFlag[cell] = 0;
-    }
-    state.reelScatterCell[reel] = 0;
-
-    for (int row = 0; row < kRows; ++row) {
-        const int cell = firstCell + row;
+        const int cell = cellOf(reel, 1) + row;
         const Symbol symbol = stripSymbol(reel, stop + row);
-        if (symbol == Symbol::scatter) {
-            state.scatterFlag[cell] = 1;
-            state.reelScatterCell[reel] = static_cast<int16_t>(cell);
-        } else if (symbol == Symbol::ball) {
-            for (CellArray& cells : state.symbolCells) cells[cell] = kBallWeight[reel];
-            state.ballFlag[cell] = 1;
-        } else {
-            state.cellsOf(symbol)[cell] = kReelWeight[reel];
-        }
+        const bool isBall = symbol == Symbol::ball;
+        const bool isScatter = symbol == Symbol::scatter;
+        const Fixed4 other = isBall ? kBallWeight[reel] : Fixed4{};
+        for (int i = 0; i < kPaySymbolCount; ++i)
+            state.symbolCells[i][cell] = paySymbol(i) == symbol ? weight : other;
+        state.ballFlag[cell] = isBall ? 1 : 0;
+        state.scatterFlag[cell] = isScatter ? 1 : 0;
+        scatterCell = isScatter ? static_cast<int16_t>(cell) : scatterCell;
     }
+    state.reelScatterCell[reel] = scatterCell;
     state.reelStop[reel] = static_cast<int16_t>(stop);
     state.reelTop[reel] = -1350 * stop;
 }
@@ -46,10 +42,9 @@ void clearSpinFlags(MachineState& state) {
 }
 
 void clearSpinCells(MachineState& state) {
-    for (int i = 1; i <= kSymbolWon; ++i) {
-        for (CellArray& cells : state.symbolCells) cells[i] = Fixed4{};
-        state.scatterFlag[i] = 0;
-    }
+    for (CellArray& cells : state.symbolCells)
+        for (int i = 1; i <= kSymbolWon; ++i) cells[i] = Fixed4{};
+    for (int i = 1; i <= kSymbolWon; ++i) state.scatterFlag[i] = 0;
 }
 
 }  // namespace machine
