@@ -74,18 +74,25 @@ void WinDisplay::winBlink() {
 
     if (flashBeat_ == kUncoverBeat) {
         toolkit_.setTimerEnabled(machine::Timer::Timerflash, true);
-        // The portrait and ball cells in play keep their animations showing.
-        const machine::CellArray& portrait = state_.cellsOf(Symbol::portrait);
         for (int cell = 1; cell <= machine::kCells; ++cell) {
-            const auto c = static_cast<size_t>(cell);
-            if (portrait[c] >= kOne || state_.ballFlag[c] >= 1) continue;
-            toolkit_.setOverlayVisible(cell, false);
+            if (!keepsItsOverlay(cell)) toolkit_.setOverlayVisible(cell, false);
         }
     }
 }
 
+// The portrait and ball cells in play: the portrait's cells hold a value
+// there, and so does every ball cell in play, even one whose ballFlag the
+// ten's two-reel win cleared. Their overlays carry the frame animations.
+bool WinDisplay::keepsItsOverlay(int cell) const {
+    const auto c = static_cast<size_t>(cell);
+    return state_.cellsOf(Symbol::portrait)[c] >= kOne || state_.ballFlag[c] >= 1;
+}
+
 // The overlays hold the blank cell, so showing one covers the symbol under
-// it. The ball's cells are never covered, nor the symbol beyond the win.
+// it. The symbol beyond the win is never covered, and neither is a cell that
+// the uncover beat leaves alone: a ball on reel 4 after the ten's two-reel
+// win has lost its ballFlag but still stands in another symbol's win, and
+// covering it would leave it under blank paper for the rest of the blinking.
 void WinDisplay::blinkTurn(Symbol symbol, bool withTwoReelRows) {
     ++flashPhase_;
     if (flashBeat_ != kCoverBeat) return;
@@ -95,7 +102,7 @@ void WinDisplay::blinkTurn(Symbol symbol, bool withTwoReelRows) {
     const int lastCell = machine::kRows * row->length;
     for (int cell = 1; cell <= lastCell; ++cell) {
         const auto c = static_cast<size_t>(cell);
-        if (cells[c] > Fixed4{} && state_.ballFlag[c] < 1) toolkit_.setOverlayVisible(cell, true);
+        if (cells[c] > Fixed4{} && !keepsItsOverlay(cell)) toolkit_.setOverlayVisible(cell, true);
     }
 }
 

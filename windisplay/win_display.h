@@ -35,6 +35,9 @@ private:
     // One group's turn of the blinking: steps the phase and, at a cover beat,
     // covers the group's winning cells.
     void blinkTurn(machine::Symbol symbol, bool withTwoReelRows);
+    // The overlay of a portrait or ball cell in play is neither covered nor
+    // hidden by the blinking.
+    bool keepsItsOverlay(int cell) const;
 
     const machine::MachineState& state_;
     machine::Toolkit& toolkit_;
