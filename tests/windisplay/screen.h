@@ -84,3 +84,13 @@ inline machine::MachineState screenState(const Screen& rows, int16_t betCost = 2
 }
 
 }  // namespace wintest
+
+#include <ostream>
+#include "tests/fakes/fake_toolkit.h"
+
+namespace fakes {
+// How gtest prints an overlay's picture in a failure.
+inline void PrintTo(const Picture& p, std::ostream* os) {
+    *os << "ImageList" << listNumber(p.list) << " " << p.image;
+}
+}  // namespace fakes
