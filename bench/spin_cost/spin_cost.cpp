@@ -7,6 +7,7 @@
 #include "machine/clock_random.h"
 #include "machine/evaluation.h"
 #include "machine/reel_draw.h"
+#include "machine/reel_strips.h"
 
 namespace {
 
@@ -28,10 +29,16 @@ private:
     uint64_t state_ = 1;
 };
 
-void spin(MachineState& state, RandomSource& random, int16_t betCost, benchmark::State& bm) {
+// One spin: the five draws (each reseed, value, stop and record) and the
+// evaluation; with `clear` also the preamble's clearing of the last result,
+// which the draw itself does not need since each record rewrites its cells.
+void spin(RandomSource& random, int16_t betCost, bool clear, benchmark::State& bm) {
+    MachineState state;
     for (auto _ : bm) {
-        clearSpinFlags(state);
-        clearSpinCells(state);
+        if (clear) {
+            clearSpinFlags(state);
+            clearSpinCells(state);
+        }
         for (int reel = 1; reel <= kReels; ++reel) {
             random.reseed();
             recordReel(state, reel, stopFromUniform(random.next()));
@@ -42,19 +49,34 @@ void spin(MachineState& state, RandomSource& random, int16_t betCost, benchmark:
     }
 }
 
-void BM_SpinRules(benchmark::State& bm) {
-    MachineState state;
+void BM_DrawnAndEvaluatedSpin(benchmark::State& bm) {
     CounterRandom random;
-    spin(state, random, static_cast<int16_t>(bm.range(0)), bm);
+    spin(random, static_cast<int16_t>(bm.range(0)), false, bm);
 }
-BENCHMARK(BM_SpinRules)->Arg(1)->Arg(25);
+BENCHMARK(BM_DrawnAndEvaluatedSpin)->Arg(1)->Arg(25);
+
+void BM_SpinWithPreambleClear(benchmark::State& bm) {
+    CounterRandom random;
+    spin(random, 25, true, bm);
+}
+BENCHMARK(BM_SpinWithPreambleClear);
 
 void BM_SpinWithClockRandom(benchmark::State& bm) {
-    MachineState state;
     ClockRandom random;
-    spin(state, random, static_cast<int16_t>(bm.range(0)), bm);
+    spin(random, 25, false, bm);
 }
-BENCHMARK(BM_SpinWithClockRandom)->Arg(25);
+BENCHMARK(BM_SpinWithClockRandom);
+
+void BM_RecordFiveReels(benchmark::State& bm) {
+    MachineState state;
+    int stop = 1;
+    for (auto _ : bm) {
+        for (int reel = 1; reel <= kReels; ++reel) recordReel(state, reel, stop);
+        stop = stop % kStops + 1;
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_RecordFiveReels);
 
 void BM_EvaluateOnly(benchmark::State& bm) {
     MachineState state;
