@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+#include "machine/clock_random.h"
 #include "machine/evaluation.h"
+#include "machine/win_length_lists.h"
 #include "machine/tamblor.h"
 #include "tests/fakes/fake_services.h"
 #include "tests/fakes/fake_toolkit.h"
@@ -182,6 +184,53 @@ TEST_F(SpinChain, voidedDrawsAreRedrawnAndOnlyTheLastOneShows) {
     const std::array<int16_t, 6> last{0, 1, 4, 4, 12, 4};
     EXPECT_EQ(st.reelStop, last);
     EXPECT_EQ(st.scatterFlag[kScatterCount], 1);
+}
+
+TEST(SpinDraw, everySpinLeavesAResultThatKeepsItsInvariants) {
+    fakes::FakeToolkit toolkit;
+    fakes::FakeSound sound;
+    ClockRandom random;
+    fakes::FakeStatsFile statsFile;
+    fakes::FakeResources resources;
+    Tamblor game{Services{toolkit, sound, random, statsFile, resources, [] {}}};
+    MachineState& st = game.state();
+    st.betMultiplier = 1;
+    st.credit = 1000000;
+    st.totalWagered = 1000000000;  // never capped
+    st.speedSetting = 2;
+    st.speedStep = 300;
+    const int16_t betCosts[] = {1, 3, 7, 15, 25};
+    for (int spin = 0; spin < 2000; ++spin) {
+        st.betCost = betCosts[spin % 5];
+        const int32_t wonBefore = st.totalWon;
+        game.stopReel1();
+        toolkit.log.clear();
+        toolkit.moves.clear();
+        int scatters = 0;
+        for (int cell = 1; cell <= 15; ++cell) scatters += st.scatterFlag[cell];
+        ASSERT_EQ(st.scatterFlag[kScatterCount], scatters);
+        ASSERT_EQ(st.scatterFlag[0], 0);
+        ASSERT_EQ(st.scatterFlag[17], 0);
+        for (int cell : {0, 1, 2, 3, 13, 14, 15}) ASSERT_EQ(st.ballFlag[cell], 0) << cell;
+        ASSERT_EQ(st.reelScatterCell[0], 0);
+        int paid = scatterFactor(scatters) * st.betCost;
+        for (Symbol s : kPayOrder) {
+            const CellArray& cells = st.cellsOf(s);
+            ASSERT_EQ(cells[0], 0_fx);
+            Fixed4 sum;
+            for (int cell = 1; cell <= 15; ++cell) sum += cells[cell];
+            ASSERT_EQ(cells[kPatternSum], sum);
+            const auto row = lookupWinLength(sum, s == Symbol::ten);
+            ASSERT_EQ(cells[kSymbolWon], row ? 1_fx : 0_fx);
+            if (row) paid += payPerWay(s, row->length) * row->ways;
+        }
+        for (int reel = 1; reel <= 5; ++reel) {
+            ASSERT_GE(st.reelStop[reel], 1);
+            ASSERT_LE(st.reelStop[reel], 22);
+            ASSERT_EQ(st.reelTop[reel], -1350 * st.reelStop[reel]);
+        }
+        ASSERT_EQ(st.totalWon - wonBefore, paid);
+    }
 }
 
 // Gives the three-scatter spin a given number of times, then a losing one.
