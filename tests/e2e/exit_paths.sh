@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# The three ways out of a running game each write the record once: the exit
+# menu, the close request of a window manager, SIGTERM. Usage: exit_paths.sh
+# menu|close-request|sigterm|sighup
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/x_session.sh"
+way=${1:?menu, close-request, sigterm or sighup}
+
+start_x
+# A speed was chosen, so no first-run message.
+write_record "$(record_hex 7 100 50 75 3 270 120)"
+start_program
+win=$(wait_window "$main_title") || { fail "no main window"; cat "$work_dir/program.log" >&2; finish; }
+
+# One press of Coins: 20 more credit and 20 more inserted.
+click_client "$win" 565 408
+sleep 0.3
+
+case "$way" in
+    menu)
+        xdotool windowfocus --sync "$win" 2>/dev/null || true
+        xdotool key --clearmodifiers alt+e
+        ;;
+    close-request) "${SEND_CLOSE_REQUEST:?}" "$win" ;;
+    sigterm) kill -TERM "$program_pid" ;;
+    sighup) kill -HUP "$program_pid" ;;
+esac
+wait_exit "$way"
+[ "$program_status" -eq 0 ] || fail "$way: exit status $program_status"
+expect_file "$(record_hex 7 120 50 75 3 270 140)" "$way"
+[ "$(stat -c %s "$work_dir/slotondrel.qzv")" -eq 24 ] || fail "$way: the file is not 24 bytes"
+finish
