@@ -13,6 +13,7 @@
 #include <thread>
 #include <unistd.h>
 #include "controls.h"
+#include "live_screen_size.h"
 #include "platform/pay_table_window.h"
 #include "tamblor_window.h"
 #include "window_definitions.h"
@@ -115,11 +116,14 @@ int32_t QtToolkit::windowHeight() { return toTwips(window_.frameGeometry().heigh
 void QtToolkit::moveWindow(double left, double top) { window_.move(pixels(left), pixels(top)); }
 
 int32_t QtToolkit::screenWidth() {
+    // Right after a change of mode only the server knows the new size.
+    if (auto live = liveScreenSize()) return toTwips(live->width());
     QScreen* screen = window_.screen() ? window_.screen() : QGuiApplication::primaryScreen();
     return screen ? toTwips(screen->geometry().width()) : 0;
 }
 
 int32_t QtToolkit::screenHeight() {
+    if (auto live = liveScreenSize()) return toTwips(live->height());
     QScreen* screen = window_.screen() ? window_.screen() : QGuiApplication::primaryScreen();
     return screen ? toTwips(screen->geometry().height()) : 0;
 }
