@@ -9,7 +9,7 @@ namespace platform {
 
 std::optional<QSize> liveScreenSize() {
     auto* app = qGuiApp;
-    if (!app) return std::nullopt;
+    if (!app || QGuiApplication::screens().size() > 1) return std::nullopt;
     auto* x11 = app->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11 || !x11->display()) return std::nullopt;
     Display* display = x11->display();

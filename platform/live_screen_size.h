@@ -9,7 +9,8 @@
 namespace platform {
 
 // The X root window's size on Qt's own connection; nothing when the program
-// does not run on X.
+// does not run on X, or when Qt sees more than one monitor (the root window
+// then spans them all and is no one display's size).
 std::optional<QSize> liveScreenSize();
 
 }  // namespace platform
