@@ -3,6 +3,7 @@
 
 #include <string>
 #include "machine/payment.h"
+#include "play_rig.h"
 #include "tests/fakes/fake_services.h"
 #include "tests/fakes/fake_toolkit.h"
 
@@ -99,6 +100,39 @@ TEST(Payment, creditStopsAtTheTopOfItsRange) {
     Paid p(1000, 2147483000);
     EXPECT_EQ(p.state.credit, 2147483647);
     EXPECT_EQ(p.ui.captions[Label::PANELBANK], "2147483647");
+}
+
+// A whole accepted spin: the stake shows at the settlement's yield, the
+// multiplied win after the reels have stopped.
+TEST(Payment, unitWinOfTwentyAtBetTwentyIsPaidAsFourHundred) {
+    const playtest::Stops twenty = playtest::findStops([](float w) { return w == 20.0f; });
+    ASSERT_NE(twenty[0], 0);
+    playtest::PlayRig rig;
+    machine::MeterRecord r;
+    r.credit = 2000;
+    r.totalWagered = 100000;  // far below 90 % returned: nothing is voided
+    r.gamesPlayed = 4000;
+    r.speedSetting = 2;
+    r.speedStep = 300;
+    rig.setRecord(r);
+    rig.game.Form_Load();
+    rig.sound.log.clear();
+    rig.queue(twenty);
+    std::string creditAtSettlement;
+    rig.ui.onYield = [&] {
+        if (rig.ui.yields == 3) creditAtSettlement = rig.ui.captions[Label::PANELBANK];
+    };
+    rig.game.play_Click(5);
+    EXPECT_EQ(creditAtSettlement, "1500");
+    EXPECT_EQ(rig.state().credit, 1900);
+    EXPECT_EQ(rig.ui.captions[Label::PANELBANK], "1900");
+    EXPECT_EQ(rig.ui.captions[Label::LABWIN], "400");
+    EXPECT_EQ(rig.ui.captions[Label::LABLAST], "500");
+    EXPECT_TRUE(rig.ui.timers[Timer::Timerflash]);
+    ASSERT_FALSE(rig.sound.log.empty());
+    EXPECT_EQ(rig.sound.log.back(), "play RESOURCE_ID_109");
+    // stop (preamble), start, five clicks, the win
+    EXPECT_EQ(rig.sound.log.size(), 8u);
 }
 
 }  // namespace
