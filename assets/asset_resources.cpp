@@ -1,8 +1,19 @@
 #include "assets/asset_resources.h"
-#include <QtCore/qglobal.h>
+#include <QResource>
 
-// Q_INIT_RESOURCE must be used outside any namespace; it also makes the
-// linker keep the resource data of this static library.
-static void initDovraneAssets() { Q_INIT_RESOURCE(dovrane_assets); }
+// The resource image written by rcc --binary, placed in read-only data by the
+// assembler. Referencing it from initAssetResources() keeps it in every
+// program that registers the resources.
+asm(".section .rodata\n"
+    ".balign 16\n"
+    ".global dovrane_assets_rcc\n"
+    "dovrane_assets_rcc:\n"
+    ".incbin \"" DOVRANE_ASSETS_RCC "\"\n"
+    ".byte 0\n"
+    ".previous\n");
+extern "C" const unsigned char dovrane_assets_rcc[];
 
-void initAssetResources() { initDovraneAssets(); }
+void initAssetResources() {
+    static const bool registered = QResource::registerResource(dovrane_assets_rcc);
+    (void)registered;
+}

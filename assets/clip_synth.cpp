@@ -51,17 +51,28 @@ void addStruck(Buffer& out, const clipscore::Note& note, const std::vector<Parti
     const int64_t first = std::llround(note.start * out.rate);
     const int64_t count = std::llround((note.length + release) * out.rate);
     const double nyquist = 0.45 * out.rate;
+    std::vector<double> sum(static_cast<size_t>(std::max<int64_t>(count, 0)), 0.0);
     for (const Partial& p : partials) {
         const double f = note.frequency * p.ratio;
         if (f >= nyquist) continue;
+        // A rotating phasor and a running decay factor: no sin or exp per sample.
         const double step = kTwoPi * f / out.rate;
-        for (int64_t i = 0; i < count; ++i) {
-            const double t = static_cast<double>(i) / out.rate;
-            double env = smoothStep(t / attack) * (p.decay > 0 ? std::exp(-t / p.decay) : 1.0);
-            if (t > note.length) env *= smoothStep(1.0 - (t - note.length) / release);
-            out.add(first + i, note.volume * p.amplitude * env * std::sin(step * static_cast<double>(i)),
-                    note.pan);
+        const double c = std::cos(step), s = std::sin(step);
+        const double fall = p.decay > 0 ? std::exp(-1.0 / (p.decay * out.rate)) : 1.0;
+        double re = 1, im = 0, level = p.amplitude;
+        for (auto& v : sum) {
+            v += level * im;
+            const double nextRe = re * c - im * s;
+            im = re * s + im * c;
+            re = nextRe;
+            level *= fall;
         }
+    }
+    for (int64_t i = 0; i < count; ++i) {
+        const double t = static_cast<double>(i) / out.rate;
+        double env = t < attack ? smoothStep(t / attack) : 1.0;
+        if (t > note.length) env *= smoothStep(1.0 - (t - note.length) / release);
+        out.add(first + i, note.volume * env * sum[static_cast<size_t>(i)], note.pan);
     }
 }
 
@@ -109,10 +120,17 @@ void addStrings(Buffer& out, const clipscore::Note& n) {
             const double vibrato = 1.0 + 0.0045 * smoothStep(t / 0.3) * std::sin(kTwoPi * kVibratoRate[player] * t);
             const double f = n.frequency * (1.0 + kDetune[player]) * vibrato;
             phase += kTwoPi * f / out.rate;
-            double sample = 0;
-            for (int k = 1; k <= 12; ++k) {
-                if (f * k >= nyquist) break;
-                sample += std::sin(phase * k) / k * std::exp(-f * k / 3200.0);
+            // Harmonics by the recurrence sin(k x) = 2 cos(x) sin((k - 1) x) - sin((k - 2) x).
+            const double twoCos = 2 * std::cos(phase);
+            double previous = 0, current = std::sin(phase), sample = 0;
+            const double rolloff = std::exp(-f / 3200.0);
+            double weight = rolloff;
+            for (int k = 1; k <= 12 && f * k < nyquist; ++k) {
+                sample += current / k * weight;
+                const double next = twoCos * current - previous;
+                previous = current;
+                current = next;
+                weight *= rolloff;
             }
             double env = smoothStep(t / attack);
             if (t > n.length) env *= smoothStep(1.0 - (t - n.length) / release);

@@ -185,7 +185,7 @@ QImage Pictures::button(const QString& text) const {
     QImage image = canvas(94, 37, scale_);
     Painter p(image, scale_);
     drawSvg(p, drawings_["button"], QRectF(0, 0, 94, 37));
-    lettering::draw(p, QRectF(7, 3, 80, 31), text, 17, goldLettering(9, 28, 1.1));
+    lettering::draw(p, QRectF(7, 3, 80, 31), text, 19, goldLettering(8, 29, 1.1));
     return image;
 }
 
