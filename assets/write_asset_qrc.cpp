@@ -1,5 +1,6 @@
 // Writes the Qt resource file that lists every rendered picture (1x and 2x)
 // and every clip, relative to the directory the file is written to.
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -14,7 +15,9 @@ int main(int argc, char** argv) {
         std::cerr << "usage: write_asset_qrc OUT.qrc\n";
         return 2;
     }
-    std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);
+    const std::filesystem::path file(argv[1]);
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out << "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/\">\n";
     for (const auto& picture : assets::allPictures()) {
         out << "  <file>" << relative(picture.path) << "</file>\n";
