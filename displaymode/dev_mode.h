@@ -56,7 +56,7 @@ struct DevMode {
     union {
         PrinterFields printer;
         DisplayFields display;
-    } dmPosition;
+    } printerOrDisplay;  // the one or the other, by the kind of device
     int16_t dmColor;
     int16_t dmDuplex;
     int16_t dmYResolution;
@@ -76,7 +76,7 @@ struct DevMode {
 
 static_assert(offsetof(DevMode, dmSpecVersion) == 32);
 static_assert(offsetof(DevMode, dmFields) == 40);
-static_assert(offsetof(DevMode, dmPosition) == 44);
+static_assert(offsetof(DevMode, printerOrDisplay) == 44);
 static_assert(offsetof(DevMode, dmColor) == 60);
 static_assert(offsetof(DevMode, dmFormName) == 70);
 static_assert(offsetof(DevMode, dmLogPixels) == 102);

@@ -88,7 +88,9 @@ protected:
         if (gServer && gServer->running()) resetServer();
     }
     static void resetServer() {
-        commandOutput("xrandr -d " + gServer->display() + " --output DUMMY0 --mode 1024x768 --fb 1024x768 2>&1");
+        const std::string xrandr = "xrandr -d " + gServer->display() + " ";
+        commandOutput(xrandr + "--output DUMMY0 --mode 1024x768 --fb 1024x768 2>&1");
+        commandOutput(xrandr + "--delmode DUMMY0 700x500 2>&1; " + xrandr + "--rmmode 700x500 2>&1");
     }
     static void expectScreen(int width, int height) {
         Screen s = queryScreen();
@@ -200,6 +202,44 @@ TEST_F(XrandrTest, aSizeLargerThanTheScreenGrowsTheScreenToFit) {
     mode.dmPelsWidth = mode.dmPelsHeight = 0;
     EXPECT_EQ(settings.changeDisplaySettings(mode, 0), XrandrDisplaySettings::kChangeSuccessful);
     expectScreen(640, 480);
+}
+
+// The mode to return to has gone from the server by the time of the restore:
+// the server refuses, the refusal is caught, and the program goes on.
+TEST_F(XrandrTest, aRefusedRestoreFailsQuietlyAndLeavesTheDisplay) {
+    const std::string xrandr = "xrandr -d " + gServer->display() + " ";
+    commandOutput(xrandr + "--newmode 700x500 29.00 700 728 800 900 500 503 513 525 -hsync +vsync 2>&1");
+    commandOutput(xrandr + "--addmode DUMMY0 700x500 2>&1");
+    commandOutput(xrandr + "--output DUMMY0 --mode 700x500 --fb 700x500 2>&1");
+    expectScreen(700, 500);
+
+    XrandrDisplaySettings settings;
+    MODchangeRes module(settings);
+    module.changeResolution(800.0f, 600.0f);
+    expectScreen(800, 600);
+    commandOutput(xrandr + "--delmode DUMMY0 700x500 2>&1");
+    commandOutput(xrandr + "--rmmode 700x500 2>&1");
+
+    DevMode restore{};
+    restore.dmFields = displaymode::kWidthAndHeight;
+    EXPECT_EQ(settings.changeDisplaySettings(restore, 0), XrandrDisplaySettings::kChangeFailed);
+    expectScreen(800, 600);
+    // The connection is still good for the next change.
+    module.changeResolution(640.0f, 480.0f);
+    expectScreen(640, 480);
+}
+
+// With the output switched off there is no mode to list or change.
+TEST_F(XrandrTest, anOutputWithoutACrtcHasNoModes) {
+    commandOutput("xrandr -d " + gServer->display() + " --output DUMMY0 --off 2>&1");
+    XrandrDisplaySettings settings;
+    DevMode mode{};
+    EXPECT_FALSE(settings.enumDisplaySettings(0, mode));
+    mode.dmFields = displaymode::kWidthAndHeight;
+    mode.dmPelsWidth = 800;
+    mode.dmPelsHeight = 600;
+    EXPECT_EQ(settings.changeDisplaySettings(mode, 0), XrandrDisplaySettings::kChangeFailed);
+    EXPECT_EQ(queryScreen().activeMode, "");
 }
 
 // Without an X server every call fails quietly and the module goes on.
