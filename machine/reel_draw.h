@@ -20,8 +20,8 @@ int16_t stopFromUniform(float u);
 
 // Records reel 1..5 standing at stop 1..22: the three cells' values in the
 // symbol arrays, ballFlag, scatterFlag, reelScatterCell, reelStop and reelTop.
-// The reel's own cells are cleared first, so a reel can be recorded again
-// over itself; nothing outside the reel is touched.
+// Every element of the reel's three cells is written, zeros included, so a
+// reel can be recorded again over itself; nothing outside the reel is touched.
 void recordReel(MachineState& state, int reel, int stop);
 
 // The per-spin result cleared by the preamble, in two parts because the

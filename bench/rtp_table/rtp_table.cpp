@@ -16,7 +16,7 @@ namespace {
 using namespace machine;
 
 // Mean unit win over all combinations. A reel is recorded only when its stop
-// changes: recordReel clears its own cells first, and the out-of-play clearing
+// changes: recordReel rewrites its own cells whole, and the out-of-play clearing
 // of the evaluation gives the same cells whatever was cleared before.
 double meanWin(int16_t betCost) {
     MachineState state;
