@@ -173,9 +173,16 @@ TEST_F(SpinChain, voidedDrawsAreRedrawnAndOnlyTheLastOneShows) {
     EXPECT_EQ(toolkit.yields, voids + 2);  // one per draw and the settlement's
     EXPECT_EQ(random.reseeds, 5 * (voids + 1));
     ASSERT_GT(logAtSettlementYield, 0u);
-    EXPECT_EQ(std::count(toolkit.log.begin(), toolkit.log.begin() + static_cast<std::ptrdiff_t>(logAtSettlementYield),
-                         "caption PANELBANK 475"),
-              1);
+    const auto shown = [&](const std::string& entry) {
+        return std::count(toolkit.log.begin(),
+                          toolkit.log.begin() + static_cast<std::ptrdiff_t>(logAtSettlementYield), entry);
+    };
+    EXPECT_EQ(shown("caption PANELBANK 475"), 1);
+    // Each redraw runs the whole preamble again.
+    EXPECT_EQ(shown("overlay 15 hide"), voids + 1);
+    EXPECT_EQ(shown("timer Timerkrell off"), 2 * (voids + 1));
+    EXPECT_EQ(shown("label pannomoney hide"), voids + 1);
+    EXPECT_EQ(sound.stops, voids + 1);
     // One spin's worth of change.
     EXPECT_EQ(st.totalWon, 1000);
     EXPECT_EQ(st.totalWagered, 1025);
