@@ -205,6 +205,17 @@ protected:
     }
     void chooseMenu(const std::string& accessKeys) { keys(accessKeys); }
 
+    // Keys can reach the window before the menu they open has taken the
+    // keyboard: what did not take effect is tried again, from a closed menu.
+    bool tryUntil(const std::function<void()>& act, const std::function<bool()>& done) {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            act();
+            if (waitFor(done, 5s)) return true;
+            keys("Escape Escape");
+        }
+        return false;
+    }
+
     // A point of the main window's client area, below its menu bar.
     void clickClient(int x, int y) {
         auto g = x_.geometry(main_);
@@ -235,15 +246,17 @@ enum class Exit { menu, closeBox };
 class ResolutionProgramTest : public ProgramTest, public ::testing::WithParamInterface<Exit> {};
 
 TEST_P(ResolutionProgramTest, panelSwitchesTheDisplayAndTheExitReturnsIt) {
-    chooseMenu("alt+o c Return");  // two items answer to c: the first is chosen
-    press800();
-    ASSERT_TRUE(waitFor([] { return currentMode().width == 800; }, 5s)) << output();
+    // Two items answer to c; the first is chosen.
+    ASSERT_TRUE(tryUntil([&] { chooseMenu("alt+o c Return");
+                             press800(); },
+                         [] { return currentMode().width == 800; }))
+        << output();
     EXPECT_EQ(currentMode().height, 600);
     expectCentredOn(800, 600);
 
-    chooseMenu("alt+o c Return");  // two items answer to c: the first is chosen
-    press640();
-    ASSERT_TRUE(waitFor([] { return currentMode().width == 640; }, 5s));
+    ASSERT_TRUE(tryUntil([&] { chooseMenu("alt+o c Return");
+                             press640(); },
+                         [] { return currentMode().width == 640; }));
     EXPECT_EQ(currentMode().height, 480);
     expectCentredOn(640, 480);  // wider than the screen: a negative Left
 
@@ -262,8 +275,8 @@ INSTANTIATE_TEST_SUITE_P(Exits, ResolutionProgramTest, ::testing::Values(Exit::m
                          [](const auto& p) { return std::string(p.param == Exit::menu ? "exitMenu" : "closeBox"); });
 
 TEST_F(ProgramTest, payTableOutlivesTheMainWindowAndKeepsTheProcess) {
-    chooseMenu("alt+o p");
-    ASSERT_TRUE(waitFor([&] { return x_.window(kPayTableTitle).has_value(); })) << output();
+    ASSERT_TRUE(tryUntil([&] { chooseMenu("alt+o p"); }, [&] { return x_.window(kPayTableTitle).has_value(); }))
+        << output();
     chooseMenu("alt+o p");
     std::this_thread::sleep_for(300ms);
     EXPECT_EQ(x_.windows(kPayTableTitle).size(), 1u);
@@ -281,8 +294,8 @@ TEST_F(ProgramTest, payTableOutlivesTheMainWindowAndKeepsTheProcess) {
 }
 
 TEST_F(ProgramTest, exitMenuEndsBothWindowsAtOnce) {
-    chooseMenu("alt+o p");
-    ASSERT_TRUE(waitFor([&] { return x_.window(kPayTableTitle).has_value(); })) << output();
+    ASSERT_TRUE(tryUntil([&] { chooseMenu("alt+o p"); }, [&] { return x_.window(kPayTableTitle).has_value(); }))
+        << output();
     keys("alt+e");
     ASSERT_TRUE(waitFor([&] { return ended().has_value(); })) << output();
     EXPECT_EQ(*ended(), 0);
