@@ -196,17 +196,18 @@ void addClick(Buffer& out, const clipscore::Note& n, Noise& noise) {
 void addWhoosh(Buffer& out, const clipscore::Note& n, Noise& noise) {
     const int64_t first = std::llround(n.start * out.rate);
     const int64_t count = std::llround(n.length * out.rate);
-    double low = 0, band = 0;
+    double low = 0, band = 0, smooth = 0;
     for (int64_t i = 0; i < count; ++i) {
         const double x = static_cast<double>(i) / static_cast<double>(count);
-        const double centre = n.frequency * std::pow(8.0, x);
+        const double centre = n.frequency * std::pow(12.0, x);
         const double f = 2.0 * std::sin(std::numbers::pi * std::min(centre, 0.2 * out.rate) / out.rate);
         const double q = 0.35;
         const double high = noise.next() - low - q * band;
         band += f * high;
         low += f * band;
         const double env = std::pow(std::sin(std::numbers::pi * x), 1.5);
-        out.add(first + i, n.volume * 0.9 * env * band, n.pan + 0.7 * (x - 0.5));
+        smooth += 0.5 * (band - smooth);  // takes the hiss off the top
+        out.add(first + i, n.volume * 0.9 * env * smooth, n.pan + 0.7 * (x - 0.5));
     }
 }
 
