@@ -4,11 +4,16 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <algorithm>
+#include <atomic>
 #include <functional>
 #include <iostream>
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <thread>
+#include <vector>
+#include <mutex>
 #include "assets/asset_names.h"
 #include "assets/lettering.h"
 #include "assets/symbol_art.h"
@@ -68,15 +73,28 @@ int main(int argc, char** argv) {
     const QString outDir = QString::fromLocal8Bit(argv[2]);
     if (!lettering::init(argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString()))
         std::cerr << "render_pictures: neither Comic Sans MS nor Comic Neue found; lettering in the default font\n";
-    try {
-        art::Drawings drawings(artDir);
-        const auto drawingsByPath = pictureDrawings();
-        for (int scale : {1, 2}) {
-            const art::Pictures pictures(drawings, scale);
-            for (const auto& spec : assets::allPictures()) {
+    // Every picture at both scales, shared out among a few threads; each
+    // thread has its own drawings, since an SVG renderer is not shared.
+    struct Job {
+        assets::PictureSpec spec;
+        int scale;
+    };
+    std::vector<Job> jobs;
+    for (int scale : {1, 2})
+        for (const auto& spec : assets::allPictures()) jobs.push_back({spec, scale});
+    const auto drawingsByPath = pictureDrawings();
+    std::atomic<size_t> next{0};
+    std::mutex failureLock;
+    std::string failure;
+    auto work = [&] {
+        try {
+            art::Drawings drawings(artDir);
+            const art::Pictures pictures[2] = {{drawings, 1}, {drawings, 2}};
+            for (size_t i = next++; i < jobs.size(); i = next++) {
+                const auto& [spec, scale] = jobs[i];
                 const auto found = drawingsByPath.find(spec.path);
                 if (found == drawingsByPath.end()) throw std::runtime_error("no drawing for " + spec.path);
-                const QImage image = found->second(pictures).convertToFormat(QImage::Format_ARGB32);
+                const QImage image = found->second(pictures[scale - 1]).convertToFormat(QImage::Format_ARGB32);
                 if (image.width() != spec.width * scale || image.height() != spec.height * scale)
                     throw std::runtime_error("wrong size for " + spec.path);
                 const std::string name = (scale == 1 ? spec.path : assets::at2x(spec.path)).substr(2);
@@ -84,9 +102,18 @@ int main(int argc, char** argv) {
                 QDir().mkpath(QFileInfo(file).path());
                 if (!image.save(file, "PNG")) throw std::runtime_error("cannot write " + file.toStdString());
             }
+        } catch (const std::exception& e) {
+            const std::lock_guard lock(failureLock);
+            failure = e.what();
+            next = jobs.size();
         }
-    } catch (const std::exception& e) {
-        std::cerr << "render_pictures: " << e.what() << "\n";
+    };
+    const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    std::vector<std::thread> threads;
+    for (unsigned t = 0; t < count; ++t) threads.emplace_back(work);
+    for (auto& t : threads) t.join();
+    if (!failure.empty()) {
+        std::cerr << "render_pictures: " << failure << "\n";
         return 1;
     }
     return 0;
