@@ -9,11 +9,11 @@
 #include <functional>
 #include <iostream>
 #include <map>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
-#include <mutex>
 #include "assets/asset_names.h"
 #include "assets/lettering.h"
 #include "assets/symbol_art.h"
