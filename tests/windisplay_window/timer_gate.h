@@ -43,6 +43,11 @@ public:
         }
     }
 
+    // Lets the real ticks through (false) or holds them back (true, the
+    // default). realTicks counts those let through.
+    void setHoldingBack(bool hold) { holdingBack_ = hold; }
+    int64_t realTicks() const { return realTicks_; }
+
     // One tick of one timer, as the event loop would deliver it.
     void fire(QTimer* t) {
         open_ = true;
@@ -53,7 +58,10 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Timer && !open_) return true;  // a real tick: held back
+        if (event->type() == QEvent::Timer && !open_) {
+            if (holdingBack_) return true;
+            ++realTicks_;
+        }
         return QObject::eventFilter(watched, event);
     }
 
@@ -68,6 +76,8 @@ private:
 
     platform::TamblorWindow& window_;
     bool open_ = false;
+    bool holdingBack_ = true;
+    int64_t realTicks_ = 0;
     int64_t now_ = 0;
     std::array<bool, 4> active_{};
     std::array<int64_t, 4> due_{};
