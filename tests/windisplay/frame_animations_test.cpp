@@ -175,6 +175,8 @@ const CellCase kCellCases[] = {
      {"P  B  .  .  .", ".  P  P  .  .", ".  .  .  .  ."}, 1, {1, 5, 8}, {}},
     {"the ten's two-reel win with the ball on reel 4 frees that cell for the portrait",
      {"P  B  P  B  .", "T  T  .  .  .", ".  .  .  .  ."}, 25, {1, 7, 10}, {4}},
+    {"portraits on reels 1 and 2 only (15): the two-reel rows are the ten's alone",
+     {"P  P  .  .  .", ".  .  .  .  .", ".  .  .  .  ."}, 25, {}, {}},
     {"portrait S B SB - S is no win: nothing of the portrait moves; the ball still plays",
      {"P  B  P  .  P", ".  .  B  .  .", ".  .  .  .  ."}, 25, {}, {4, 8}},
     {"two balls, on reels 2 and 4, in no win: both play",
