@@ -40,9 +40,9 @@ constexpr int16_t kUncoverBeat = 0;
 
 constexpr Fixed4 kOne = Fixed4::whole(1);
 
-// The group whose turn the phase names; the portrait's phases give the
-// number of groups. Any other value (0 before the first blinking) starts at
-// the jack.
+// The group whose turn the phase names, as an index into kBlinkGroups; the
+// portrait's phases give the place after the last group. Any other value (0
+// before the first blinking) starts at the jack.
 constexpr size_t entryGroup(int16_t phase) {
     if (phase >= kPortraitFirstPhase && phase < kPortraitFirstPhase + kPhasesPerGroup) return kBlinkGroups.size();
     for (size_t g = 0; g < kBlinkGroups.size(); ++g) {
