@@ -80,6 +80,7 @@ std::vector<Clip> parseScore(std::istream& in) {
                 std::string name;
                 words >> name;
                 voice = voiceNamed(name);
+                ring = 1;  // each voice rings as written until told otherwise
             } else if (command == "at") {
                 cursor = number(words, "at");
             } else if (command == "beat") {

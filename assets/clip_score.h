@@ -4,12 +4,12 @@
 //
 //   clip 105            a new clip; its length and format come from the clip table
 //   voice harp          the voice of the notes that follow (piano, harp, strings,
-//                       brass, celesta, timpani, click, whoosh)
+//                       brass, celesta, timpani, click, whoosh); sets ring back to 1
 //   at 1.25             move the time cursor to 1.25 s
 //   beat 0.2            seconds per beat for the notes that follow
 //   vol 0.7             loudness of the notes that follow (0..1)
 //   pan -0.5            place in the stereo field (-1 left .. 1 right)
-//   ring 2              notes sound this many times their written length
+//   ring 2              notes of this voice sound this many times their written length
 //   reverb 0.3          the clip's reverberation (0 = dry)
 //   notes C5 E5:2 r G5+C6:0.5 F#4
 //                       a sequence from the cursor: a pitch, a chord of pitches

@@ -38,8 +38,7 @@ TEST(ClipScore, notesFollowTheCursorBeatVolumeAndRing) {
         "ring 2\n"
         "notes A4 r:2 C4+E4:0.5 F#4\n"
         "at 3\n"
-        "voice piano\n"
-        "ring 1\n"
+        "voice piano\n"  // a new voice rings as written again
         "notes A3:3\n"
         "end\n");
     ASSERT_EQ(clips.size(), 1u);

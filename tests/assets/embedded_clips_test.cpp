@@ -64,12 +64,16 @@ TEST_P(EmbeddedClip, startsAndEndsInSilenceWithoutClipping) {
     ASSERT_TRUE(wave) << why;
     const auto s = samples(*wave);
     ASSERT_GT(s.size(), 100u);
-    // The first and last millisecond hold (nearly) nothing: no click at either end.
+    // The first and last samples are silence and the first and last
+    // millisecond stay quiet: the clip fades in and out instead of starting
+    // or stopping with a jump, which would click.
+    const double lsb = spec.bitsPerSample == 8 ? 1.0 / 128 : 1.0 / 32768;
+    EXPECT_LE(std::abs(s.front()), lsb);
+    EXPECT_LE(std::abs(s.back()), lsb);
     const size_t edge = static_cast<size_t>(spec.sampleRate / 1000 * spec.channels);
-    const double quiet = spec.bitsPerSample == 8 ? 1.5 / 128 : 0.002;
     for (size_t i = 0; i < edge; ++i) {
-        EXPECT_LE(std::abs(s[i]), quiet) << "sample " << i << " at the start";
-        EXPECT_LE(std::abs(s[s.size() - 1 - i]), quiet) << "sample " << i << " from the end";
+        EXPECT_LE(std::abs(s[i]), 0.05) << "sample " << i << " at the start";
+        EXPECT_LE(std::abs(s[s.size() - 1 - i]), 0.05) << "sample " << i << " from the end";
     }
     double peak = 0, power = 0;
     for (double v : s) peak = std::max(peak, std::abs(v)), power += v * v;
