@@ -3,6 +3,7 @@
 // comes before the main window.
 #include <QApplication>
 #include <QSessionManager>
+#include <QTimer>
 #include "app/tamblor_form.h"
 #include "assets/asset_resources.h"
 #include "machine/clock_random.h"
@@ -16,8 +17,11 @@
 #include "platform/xrandr_display_settings.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
     initAssetResources();
+    // Decoding the pictures overlaps the application's connection to the
+    // display.
+    platform::TamblorWindow::preloadPictures();
+    QApplication app(argc, argv);
 
     // A SIGTERM or SIGHUP from now on waits until the window can take it.
     platform::CloseSignals closeSignals;
@@ -55,5 +59,7 @@ int main(int argc, char** argv) {
                      });
 
     window.show();
+    // The audio device opens once the window is up, before the first spin.
+    QTimer::singleShot(0, &window, [&sound] { sound.open(); });
     return app.exec();
 }

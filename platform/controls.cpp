@@ -1,5 +1,6 @@
 #include "controls.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStyleOption>
 
@@ -14,7 +15,14 @@ void PictureView::setPicture(const QPixmap& picture) {
     update();
 }
 
-void PictureView::paintEvent(QPaintEvent*) {
+void PictureView::setOpaque(bool opaque) {
+    opaque_ = opaque;
+    setAttribute(Qt::WA_OpaquePaintEvent, opaque);
+}
+
+void PictureView::paintEvent(QPaintEvent* event) {
+    if (opaque_ && (picture_.isNull() || picture_.deviceIndependentSize().toSize() != size()))
+        QPainter(this).fillRect(event->rect(), Qt::white);
     if (picture_.isNull()) return;
     QPainter painter(this);
     if (stretch_)

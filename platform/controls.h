@@ -14,6 +14,9 @@ class PictureView : public QWidget {
 public:
     explicit PictureView(QWidget* parent, bool stretch = false);
     void setPicture(const QPixmap& picture);
+    // An opaque view paints every pixel of its box (white where its picture
+    // does not reach), so nothing beneath it is painted again when it moves.
+    void setOpaque(bool opaque);
     const QPixmap& picture() const { return picture_; }
 
 protected:
@@ -22,6 +25,7 @@ protected:
 private:
     QPixmap picture_;
     bool stretch_;
+    bool opaque_ = false;
 };
 
 // Transparent inside; black diagonal cross-hatching within a black border.

@@ -5,16 +5,24 @@
 
 namespace platform {
 
-QPixmap loadPicture(std::string_view path, qreal devicePixelRatio) {
+QImage loadImage(std::string_view path, qreal devicePixelRatio, bool opaque) {
     if (path.empty()) return {};
+    QImage image;
     if (devicePixelRatio > 1.0) {
-        QPixmap twice(QString::fromStdString(assets::at2x(path)));
-        if (!twice.isNull()) {
-            twice.setDevicePixelRatio(2.0);
-            return twice;
-        }
+        image.load(QString::fromStdString(assets::at2x(path)));
+        if (!image.isNull()) image.setDevicePixelRatio(2.0);
     }
-    return QPixmap(QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())));
+    if (image.isNull()) image.load(QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())));
+    if (opaque && !image.isNull() && image.hasAlphaChannel()) {
+        const qreal ratio = image.devicePixelRatio();
+        image = image.convertToFormat(QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+    }
+    return image;
+}
+
+QPixmap loadPicture(std::string_view path, qreal devicePixelRatio) {
+    return QPixmap::fromImage(loadImage(path, devicePixelRatio));
 }
 
 }  // namespace platform

@@ -1,4 +1,5 @@
 #pragma once
+#include <QImage>
 #include <QPixmap>
 #include <string_view>
 
@@ -8,5 +9,9 @@ namespace platform {
 // more than one device pixel to the pixel. A missing picture gives a null
 // pixmap, which the controls draw as nothing.
 QPixmap loadPicture(std::string_view path, qreal devicePixelRatio);
+
+// The same as an image; safe on any thread, so pictures can be decoded side
+// by side. `opaque` drops an alpha channel (the picture covers its box).
+QImage loadImage(std::string_view path, qreal devicePixelRatio, bool opaque = false);
 
 }  // namespace platform

@@ -89,8 +89,10 @@ void QtToolkit::setCoverVisible(int cell, bool visible) {
 
 void QtToolkit::moveReel(int reel, double top) {
     const auto start = std::chrono::steady_clock::now();
-    window_.strip(reel)->move(0, pixels(top));
-    window_.reelWindow(reel)->repaint();
+    QWidget* strip = window_.strip(reel);
+    strip->move(0, pixels(top));
+    // Its border does not change: only the inside is painted again.
+    strip->parentWidget()->repaint();
     if (presentation_.count() > 0) waitUntil(start + presentation_);
 }
 

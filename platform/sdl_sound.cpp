@@ -9,7 +9,11 @@ namespace {
 constexpr int kChannel = 0;
 }
 
-SdlSound::SdlSound() {
+SdlSound::SdlSound() = default;
+
+void SdlSound::open() {
+    if (tried_) return;
+    tried_ = true;
     // SDL would otherwise take SIGINT and SIGTERM for itself, and the
     // program's own close request on them would never come.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -44,6 +48,7 @@ Mix_Chunk* SdlSound::chunkOf(const machine::Clip& clip) {
 }
 
 void SdlSound::playClip(const machine::Clip& clip) {
+    open();
     if (!open_) return;
     Mix_HaltChannel(kChannel);
     if (Mix_Chunk* chunk = chunkOf(clip)) Mix_PlayChannel(kChannel, chunk, 0);

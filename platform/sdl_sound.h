@@ -14,8 +14,11 @@ namespace platform {
 
 class SdlSound : public machine::Sound {
 public:
+    // The audio device opens on open() or at the first clip, whichever comes
+    // first, so that it does not hold up the window's first showing.
     SdlSound();
     ~SdlSound() override;
+    void open();
     SdlSound(const SdlSound&) = delete;
     SdlSound& operator=(const SdlSound&) = delete;
 
@@ -23,11 +26,15 @@ public:
     void stopSound() override;
 
     // False when no audio device could be opened.
-    bool hasDevice() const { return open_; }
+    bool hasDevice() {
+        open();
+        return open_;
+    }
 
 private:
     Mix_Chunk* chunkOf(const machine::Clip& clip);
 
+    bool tried_ = false;
     bool open_ = false;
     // Decoded once per clip: keyed by the clip's bytes' address and size,
     // which stay put while the window lives. nullptr: cannot play.

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -11,7 +12,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
+#include <QThread>
 #include <QTimer>
+#include <future>
 #include <stdexcept>
 #include "controls.h"
 #include "machine/stats_file.h"
@@ -52,7 +55,41 @@ void setTextColour(QWidget* w, Rgb c) {
 
 constexpr int kReelBorder = 1;  // pixels of the reel windows' border
 
+// Per row of kControls: its picture being decoded (invalid when it has none).
+struct Preload {
+    qreal devicePixelRatio = 0;
+    std::vector<std::future<QImage>> pictures;
+};
+Preload& preload() {
+    static Preload p;
+    return p;
+}
+
+std::vector<std::future<QImage>> decodePictures(qreal dpr) {
+    std::vector<std::future<QImage>> pictures;
+    pictures.reserve(kControls.size());
+    for (const ControlDef& def : kControls) {
+        if (def.picture.empty()) {
+            pictures.emplace_back();
+            continue;
+        }
+        const bool opaque = def.kind == Kind::StripPicture;
+        pictures.push_back(std::async(std::launch::async, [path = def.picture, dpr, opaque] {
+            return loadImage(path, dpr, opaque);
+        }));
+    }
+    return pictures;
+}
+
 }  // namespace
+
+void TamblorWindow::preloadPictures(qreal devicePixelRatio) {
+    // Qt takes the first thread that asks for its thread data as the main
+    // thread: that must be this one, not a decoder.
+    (void)QThread::currentThread();
+    preload().devicePixelRatio = devicePixelRatio;
+    preload().pictures = decodePictures(devicePixelRatio);
+}
 
 std::string controlKey(std::string_view name, int index) {
     std::string key(name);
@@ -85,14 +122,24 @@ void TamblorWindow::build() {
     client_->setFont(fontOf(kWindowFont));
     setCentralWidget(client_);
 
-    loadImageLists();
-    for (const ControlDef& def : kControls) {
+    for (size_t l = 0; l < kImageLists.size(); ++l) {
+        imageLists_[l].assign(static_cast<size_t>(kImageLists[l].images), QPixmap());
+        imageLoaded_[l].assign(static_cast<size_t>(kImageLists[l].images), false);
+    }
+    // The pictures are decoded side by side while the controls are made.
+    std::vector<std::future<QImage>> pictures = std::move(preload().pictures);
+    preload().pictures.clear();
+    if (pictures.size() != kControls.size() || preload().devicePixelRatio != dpr)
+        pictures = decodePictures(dpr);
+    for (size_t i = 0; i < kControls.size(); ++i) {
+        const ControlDef& def = kControls[i];
         QWidget* container = def.container == "tamblor" ? client_ : control(def.container);
         if (container == nullptr) throw std::logic_error("control before its container");
         // A reel window's children lie inside its border.
         if (auto it = controls_.find(std::string(def.container) + "/client"); it != controls_.end())
             container = it->second;
-        QWidget* w = makeControl(def, container);
+        const QImage picture = pictures[i].valid() ? pictures[i].get() : QImage();
+        QWidget* w = makeControl(def, container, picture);
         w->setObjectName(QString::fromStdString(controlKey(def.name, def.index)));
         controls_[controlKey(def.name, def.index)] = w;
         if (!def.visible) w->hide();
@@ -101,11 +148,10 @@ void TamblorWindow::build() {
     buildTimers();
     // Not resizable: the window fits its fixed client area and menu bar.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    (void)dpr;
 }
 
-QWidget* TamblorWindow::makeControl(const ControlDef& def, QWidget* container) {
-    const qreal dpr = devicePixelRatioF();
+QWidget* TamblorWindow::makeControl(const ControlDef& def, QWidget* container,
+                                    const QImage& picture) {
     const QRect g = geometryOf(def);
     switch (def.kind) {
         case Kind::Image:
@@ -113,7 +159,10 @@ QWidget* TamblorWindow::makeControl(const ControlDef& def, QWidget* container) {
         case Kind::Overlay: {
             auto* view = new PictureView(container, def.stretch);
             view->setGeometry(g);
-            view->setPicture(loadPicture(def.picture, dpr));
+            // The strip is paper all over (decoded without alpha): drawn
+            // without blending, and what lies beneath it is never painted.
+            if (def.kind == Kind::StripPicture) view->setOpaque(true);
+            view->setPicture(QPixmap::fromImage(picture));
             return view;
         }
         case Kind::ReelWindow: {
@@ -142,7 +191,7 @@ QWidget* TamblorWindow::makeControl(const ControlDef& def, QWidget* container) {
             auto* button = new PictureButton(container);
             button->setGeometry(g);
             button->setText(text(def.caption));
-            button->setFace(loadPicture(def.picture, dpr));
+            button->setFace(QPixmap::fromImage(picture));
             const std::string name(def.name);
             const int16_t index = def.index;
             connect(button, &QAbstractButton::clicked, this, [this, name, index] {
@@ -282,20 +331,6 @@ void TamblorWindow::buildTimers() {
     }
 }
 
-void TamblorWindow::loadImageLists() {
-    const qreal dpr = devicePixelRatioF();
-    for (size_t l = 0; l < kImageLists.size(); ++l) {
-        auto& list = imageLists_[l];
-        list.clear();
-        for (int i = 1; i <= kImageLists[l].images; ++i) {
-            const std::string path = ":/pictures/ImageList" +
-                                     std::to_string(kImageLists[l].resourceList) + "/" +
-                                     std::to_string(i) + ".png";
-            list.push_back(loadPicture(path, dpr));
-        }
-    }
-}
-
 void TamblorWindow::deliver(const std::function<void(machine::FormEvents&)>& handler) {
     if (events_ == nullptr) return;
     try {
@@ -341,9 +376,17 @@ QAction* TamblorWindow::menu(std::string_view name) const {
 }
 
 const QPixmap& TamblorWindow::image(machine::ImageList list, int index) const {
-    const auto& images = imageLists_[static_cast<size_t>(list)];
+    const auto l = static_cast<size_t>(list);
+    auto& images = imageLists_[l];
     if (index < 1 || static_cast<size_t>(index) > images.size()) return none_;
-    return images[static_cast<size_t>(index - 1)];
+    const auto i = static_cast<size_t>(index - 1);
+    if (!imageLoaded_[l][i]) {
+        const std::string path = ":/pictures/ImageList" + std::to_string(kImageLists[l].resourceList) +
+                                 "/" + std::to_string(index) + ".png";
+        images[i] = loadPicture(path, devicePixelRatioF());
+        imageLoaded_[l][i] = true;
+    }
+    return images[i];
 }
 
 void TamblorWindow::closeByProgram() {

@@ -2,6 +2,7 @@
 // The main window tamblor, built from the definitions of window_definitions.h,
 // delivering its events to a machine::FormEvents one at a time.
 #include <QMainWindow>
+#include <QImage>
 #include <QPixmap>
 #include <array>
 #include <functional>
@@ -26,6 +27,12 @@ class TamblorWindow : public QMainWindow {
 public:
     TamblorWindow();
     ~TamblorWindow() override;
+
+    // Starts decoding the window's pictures on worker threads, so that the
+    // decoding overlaps the application's own start; the next window built
+    // takes them. May be called before the QApplication exists, from the
+    // thread that will create it.
+    static void preloadPictures(qreal devicePixelRatio = 1.0);
 
     // Where the events go; until set they go nowhere.
     void setEvents(machine::FormEvents* events) { events_ = events; }
@@ -59,8 +66,7 @@ private:
     void build();
     void buildMenus();
     void buildTimers();
-    void loadImageLists();
-    QWidget* makeControl(const struct ControlDef& def, QWidget* container);
+    QWidget* makeControl(const struct ControlDef& def, QWidget* container, const QImage& picture);
     // Runs a handler; a statistics file that fails ends the program.
     void deliver(const std::function<void(machine::FormEvents&)>& handler);
 
@@ -69,7 +75,9 @@ private:
     std::map<std::string, QWidget*, std::less<>> controls_;
     std::map<std::string, QAction*, std::less<>> menus_;
     std::array<QTimer*, 4> timers_{};
-    std::array<std::vector<QPixmap>, 3> imageLists_;
+    // Decoded on first use: none shows before the first spin.
+    mutable std::array<std::vector<QPixmap>, 3> imageLists_;
+    mutable std::array<std::vector<bool>, 3> imageLoaded_;
     QSlider* slider_ = nullptr;
     QPixmap none_;
     bool closingByProgram_ = false;

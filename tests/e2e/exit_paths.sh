@@ -12,14 +12,24 @@ write_record "$(record_hex 7 100 50 75 3 270 120)"
 start_program
 win=$(wait_window "$main_title") || { fail "no main window"; cat "$work_dir/program.log" >&2; finish; }
 
-# One press of Coins: 20 more credit and 20 more inserted.
+# One press of Coins: 20 more credit and 20 more inserted. The window takes
+# input once it has been mapped and painted.
+sleep 0.5
 click_client "$win" 565 408
 sleep 0.3
 
 case "$way" in
     menu)
-        xdotool windowfocus --sync "$win" 2>/dev/null || true
-        xdotool key --clearmodifiers alt+e
+        # The access key of "&exit"; sent again should a busy machine have
+        # let the first one reach the window before it took the focus.
+        for attempt in 1 2 3 4 5; do
+            xdotool windowfocus --sync "$win" 2>/dev/null || true
+            xdotool key --clearmodifiers alt+e
+            for ((i = 0; i < 40; i++)); do
+                kill -0 "$program_pid" 2>/dev/null || break 2
+                sleep 0.05
+            done
+        done
         ;;
     close-request) "${SEND_CLOSE_REQUEST:?}" "$win" ;;
     sigterm) kill -TERM "$program_pid" ;;
