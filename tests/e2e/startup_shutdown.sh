@@ -54,6 +54,7 @@ case "$case_name" in
         write_record "$(record_hex 1 40 2 3 4 240 40) a1 b2 c3 d4 e5 f6"
         start_program
         win=$(wait_window "$main_title") || fail "no main window"
+        sleep 0.5  # mapped and painted
         click_client "$win" 565 408  # Coins
         sleep 0.3
         kill -TERM "$program_pid"
@@ -67,6 +68,7 @@ case "$case_name" in
         start_program
         win=$(wait_window "$main_title") || fail "no main window"
         [ -z "$(visible_window "$first_run_title")" ] || fail "speed -1: a first-run message at start"
+        sleep 0.5  # mapped and painted
         click_client "$win" 47 428  # Bet 1
         box=$(wait_window "$first_run_title") || fail "speed -1: Bet 1 spun without a speed"
         xdotool key Return
@@ -80,6 +82,7 @@ case "$case_name" in
         write_record "$(record_hex 3 -40 0 0 2 300 -40)"
         start_program
         win=$(wait_window "$main_title") || fail "no main window"
+        sleep 0.5  # mapped and painted
         click_client "$win" 565 408  # Coins: -40 + 20
         sleep 0.3
         kill -TERM "$program_pid"
