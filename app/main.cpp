@@ -17,11 +17,10 @@
 #include "platform/xrandr_display_settings.h"
 
 int main(int argc, char** argv) {
-    initAssetResources();
-    // Decoding the pictures overlaps the application's connection to the
-    // display.
-    platform::TamblorWindow::preloadPictures();
     QApplication app(argc, argv);
+    initAssetResources();
+    // The pictures are decoded on worker threads while the rest starts.
+    platform::TamblorWindow::preloadPictures();
 
     // A SIGTERM or SIGHUP from now on waits until the window can take it.
     platform::CloseSignals closeSignals;

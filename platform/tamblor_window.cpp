@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
-#include <QThread>
 #include <QTimer>
 #include <future>
 #include <stdexcept>
@@ -84,9 +83,6 @@ std::vector<std::future<QImage>> decodePictures(qreal dpr) {
 }  // namespace
 
 void TamblorWindow::preloadPictures(qreal devicePixelRatio) {
-    // Qt takes the first thread that asks for its thread data as the main
-    // thread: that must be this one, not a decoder.
-    (void)QThread::currentThread();
     preload().devicePixelRatio = devicePixelRatio;
     preload().pictures = decodePictures(devicePixelRatio);
 }

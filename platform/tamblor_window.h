@@ -29,9 +29,8 @@ public:
     ~TamblorWindow() override;
 
     // Starts decoding the window's pictures on worker threads, so that the
-    // decoding overlaps the application's own start; the next window built
-    // takes them. May be called before the QApplication exists, from the
-    // thread that will create it.
+    // decoding overlaps the rest of the start; the next window built takes
+    // them. Call it on the UI thread once the QApplication exists.
     static void preloadPictures(qreal devicePixelRatio = 1.0);
 
     // Where the events go; until set they go nowhere.

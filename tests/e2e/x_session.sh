@@ -27,32 +27,26 @@ fail() {
     failures=$((failures + 1))
 }
 
-# Starts Xvfb on the first free display from a random start; exports DISPLAY.
+# Starts an Xvfb of this test's own; exports DISPLAY. The server itself picks
+# a free display number and reports it, so tests running side by side never
+# meet on one display.
 start_x() {
-    local n tries=0
-    n=$((200 + RANDOM % 600))
-    while [ $tries -lt 50 ]; do
-        if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
-            Xvfb ":$n" -nolisten tcp -screen 0 1024x768x24 >"$work_dir/xvfb.log" 2>&1 &
-            xvfb_pid=$!
-            local waited=0
-            while [ $waited -lt 100 ]; do
-                if [ -e "/tmp/.X11-unix/X$n" ] && DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1; then
-                    export DISPLAY=":$n"
-                    return 0
-                fi
-                kill -0 "$xvfb_pid" 2>/dev/null || break
-                sleep 0.05
-                waited=$((waited + 1))
-            done
-            kill "$xvfb_pid" 2>/dev/null || true
-            wait "$xvfb_pid" 2>/dev/null || true
-            xvfb_pid=""
+    local waited=0 n=""
+    Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$work_dir/display" \
+        >"$work_dir/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    while [ $waited -lt 200 ]; do
+        n=$(tr -dc '0-9' <"$work_dir/display" 2>/dev/null || true)
+        if [ -n "$n" ] && DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1; then
+            export DISPLAY=":$n"
+            return 0
         fi
-        n=$((n + 1))
-        tries=$((tries + 1))
+        kill -0 "$xvfb_pid" 2>/dev/null || break
+        sleep 0.05
+        waited=$((waited + 1))
     done
-    echo "no free display for Xvfb" >&2
+    echo "Xvfb did not start" >&2
+    cat "$work_dir/xvfb.log" >&2
     exit 1
 }
 
