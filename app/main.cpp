@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
     // The pictures are decoded on worker threads while the rest starts.
     platform::TamblorWindow::preloadPictures();
 
-    // A SIGTERM or SIGHUP from now on waits until the window can take it.
+    // SIGTERM and SIGHUP become close requests.
     platform::CloseSignals closeSignals;
 
     platform::TamblorWindow window;
@@ -35,21 +35,34 @@ int main(int argc, char** argv) {
     TamblorForm form(toolkit, sound, random, meterFile, resources, displaySettings);
     toolkit.connectEvents(form);
 
+    // A close request; once the main window has gone, only an open pay
+    // table keeps the program alive, and a signal ends it too. One that
+    // comes during Load (the first-run message is open) dismisses the
+    // message and is carried out as soon as Load is done.
+    bool loaded = false;
+    bool closeAfterLoad = false;
+    closeSignals.listen([&] {
+        if (!loaded) {
+            closeAfterLoad = true;
+            if (QWidget* box = QApplication::activeModalWidget()) box->close();
+        } else if (!window.isClosed()) {
+            window.close();
+        } else {
+            QCoreApplication::quit();
+        }
+    });
+
     try {
         form.Form_Load();
     } catch (const machine::StatsFileError& error) {
         platform::endWithRunTimeError(error.what());
     }
+    loaded = true;
+    if (closeAfterLoad) {
+        window.close();
+        if (window.isClosed()) return 0;
+    }
 
-    // A close request; once the main window has gone, only an open pay
-    // table keeps the program alive, and a signal ends it too.
-    const auto requestClose = [&window] {
-        if (!window.isClosed())
-            window.close();
-        else
-            QCoreApplication::quit();
-    };
-    closeSignals.listen(requestClose);
     // The desktop session ends: the same close request, always granted (a
     // spin still running is paid first).
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,

@@ -37,6 +37,18 @@ case "$case_name" in
         wait_exit "$case_name"
         expect_file "$zeros24" "$case_name"
         ;;
+    sigterm-during-first-run)
+        # Nobody answers the message: a SIGTERM still ends the program
+        # cleanly, with the record written (24 bytes from the 6 read).
+        start_x
+        write_record "04 00 00 00 50 00"
+        start_program
+        wait_window "$first_run_title" >/dev/null || fail "$case_name: no first-run message"
+        kill -TERM "$program_pid"
+        wait_exit "$case_name"
+        [ "$program_status" -eq 0 ] || fail "$case_name: exit status $program_status"
+        expect_file "$(record_hex 4 80 0 0 0 0 0)" "$case_name"
+        ;;
     six-bytes)
         # gamesPlayed 5, the low half of credit 300; speed 0: a first run.
         start_x
