@@ -230,6 +230,8 @@ QWidget* TamblorWindow::makeControl(const ControlDef& def, QWidget* container,
                 label->move(g.topLeft());
                 label->adjustSize();
             } else {
+                // A label of fixed size breaks its text into lines at spaces.
+                label->setWordWrap(true);
                 label->setGeometry(g);
             }
             return label;
