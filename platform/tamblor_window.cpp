@@ -134,20 +134,28 @@ void TamblorWindow::build() {
         // A reel window's children lie inside its border.
         if (auto it = controls_.find(std::string(def.container) + "/client"); it != controls_.end())
             container = it->second;
-        const QImage picture = pictures[i].valid() ? pictures[i].get() : QImage();
-        QWidget* w = makeControl(def, container, picture);
+        QWidget* w = makeControl(def, container);
         w->setObjectName(QString::fromStdString(controlKey(def.name, def.index)));
         controls_[controlKey(def.name, def.index)] = w;
         if (!def.visible) w->hide();
     }
     buildMenus();
     buildTimers();
+    // Last, so that making the controls overlaps the decoding.
+    for (size_t i = 0; i < kControls.size(); ++i) {
+        if (!pictures[i].valid()) continue;
+        const QPixmap picture = QPixmap::fromImage(pictures[i].get());
+        QWidget* w = control(kControls[i].name, kControls[i].index);
+        if (auto* button = dynamic_cast<PictureButton*>(w))
+            button->setFace(picture);
+        else if (auto* view = dynamic_cast<PictureView*>(w))
+            view->setPicture(picture);
+    }
     // Not resizable: the window fits its fixed client area and menu bar.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-QWidget* TamblorWindow::makeControl(const ControlDef& def, QWidget* container,
-                                    const QImage& picture) {
+QWidget* TamblorWindow::makeControl(const ControlDef& def, QWidget* container) {
     const QRect g = geometryOf(def);
     switch (def.kind) {
         case Kind::Image:
@@ -158,7 +166,6 @@ QWidget* TamblorWindow::makeControl(const ControlDef& def, QWidget* container,
             // The strip is paper all over (decoded without alpha): drawn
             // without blending, and what lies beneath it is never painted.
             if (def.kind == Kind::StripPicture) view->setOpaque(true);
-            view->setPicture(QPixmap::fromImage(picture));
             return view;
         }
         case Kind::ReelWindow: {
@@ -187,7 +194,6 @@ QWidget* TamblorWindow::makeControl(const ControlDef& def, QWidget* container,
             auto* button = new PictureButton(container);
             button->setGeometry(g);
             button->setText(text(def.caption));
-            button->setFace(QPixmap::fromImage(picture));
             const std::string name(def.name);
             const int16_t index = def.index;
             connect(button, &QAbstractButton::clicked, this, [this, name, index] {

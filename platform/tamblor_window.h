@@ -65,7 +65,7 @@ private:
     void build();
     void buildMenus();
     void buildTimers();
-    QWidget* makeControl(const struct ControlDef& def, QWidget* container, const QImage& picture);
+    QWidget* makeControl(const struct ControlDef& def, QWidget* container);
     // Runs a handler; a statistics file that fails ends the program.
     void deliver(const std::function<void(machine::FormEvents&)>& handler);
 
