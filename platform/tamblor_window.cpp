@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
 #include <QLayout>
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
+#include <QStyle>
 #include <QTimer>
 #include <future>
 #include <stdexcept>
@@ -139,6 +141,7 @@ void TamblorWindow::build() {
         controls_[controlKey(def.name, def.index)] = w;
         if (!def.visible) w->hide();
     }
+    alignTickNumbers();
     buildMenus();
     buildTimers();
     // Last, so that making the controls overlaps the decoding.
@@ -278,6 +281,26 @@ QWidget* TamblorWindow::makeControl(const ControlDef& def, QWidget* container) {
         }
     }
     throw std::logic_error("unknown kind of control");
+}
+
+// The numbers under the slider stand under its ticks whatever the font's
+// widths: the characters between them are spaced out to the ticks' span.
+void TamblorWindow::alignTickNumbers() {
+    auto* numbers = static_cast<QLabel*>(control("Label6"));
+    if (numbers == nullptr || slider_ == nullptr) return;
+    const QString text = numbers->text();
+    const qsizetype first = text.indexOf(QLatin1Char('2'));
+    const qsizetype last = text.lastIndexOf(QLatin1Char('7'));
+    if (first < 0 || last <= first) return;
+    const int handle = slider_->style()->pixelMetric(QStyle::PM_SliderLength, nullptr, slider_);
+    const qreal tickSpan = slider_->width() - handle;
+    QFont font = numbers->font();
+    const QFontMetricsF metrics(font);
+    const qreal digitsApart = metrics.horizontalAdvance(text.mid(first, last - first));
+    const auto characters = static_cast<qreal>(last - first);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, (tickSpan - digitsApart) / characters);
+    numbers->setWordWrap(false);
+    numbers->setFont(font);
 }
 
 void TamblorWindow::buildMenus() {

@@ -63,6 +63,7 @@ protected:
 
 private:
     void build();
+    void alignTickNumbers();
     void buildMenus();
     void buildTimers();
     QWidget* makeControl(const struct ControlDef& def, QWidget* container);
