@@ -1,0 +1,113 @@
+// A reel move is on the screen before moveReel returns: with no event
+// processed in between, the X server's own copy of the window shows the
+// strip at its new place.
+#include <QApplication>
+#include <QImage>
+#include <QTest>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include "assets/asset_resources.h"
+#include "platform/controls.h"
+#include "platform/qt_toolkit.h"
+#include "platform/tamblor_window.h"
+#include "server_image.h"
+
+namespace {
+
+// An Xvfb that picks a free display itself and tells which.
+class Xvfb {
+public:
+    Xvfb() {
+        int fds[2];
+        if (::pipe(fds) != 0) return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(fds[0]);
+            const std::string fd = std::to_string(fds[1]);
+            std::freopen("/dev/null", "w", stderr);
+            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0",
+                     "1024x768x24", static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(fds[1]);
+        char buffer[32] = {};
+        ssize_t got = 0, n;
+        while (got < 31 && (n = ::read(fds[0], buffer + got, 1)) == 1 && buffer[got] != '\n') ++got;
+        ::close(fds[0]);
+        if (got > 0) {
+            display_.assign(1, ':');
+            display_.append(buffer, static_cast<size_t>(got));
+        }
+    }
+    ~Xvfb() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGTERM);
+            ::waitpid(pid_, nullptr, 0);
+        }
+    }
+    const std::string& display() const { return display_; }
+
+private:
+    pid_t pid_ = -1;
+    std::string display_;
+};
+
+std::string displayName;
+
+}  // namespace
+
+TEST(Screen, aReelMoveIsOnTheScreenWhenItReturns) {
+    platform::TamblorWindow window;
+    platform::QtToolkit toolkit(window);
+    toolkit.setReelMovePresentation(std::chrono::microseconds(0));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(200);
+
+    auto* strip = static_cast<platform::PictureView*>(window.strip(3));
+    const QImage picture = strip->picture().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(picture.size(), QSize(90, 2430));
+    QWidget* inside = strip->parentWidget();
+    const QRect onWindow(inside->mapTo(&window, QPoint(0, 0)), inside->size());
+
+    for (int stop : {5, 17, 1}) {
+        SCOPED_TRACE(stop);
+        toolkit.moveReel(3, -1350.0 * stop);
+        // No event runs between the move and the look.
+        const std::vector<uint32_t> shown =
+            serverImage(displayName, window.winId(), onWindow.x(), onWindow.y(), onWindow.width(),
+                        onWindow.height());
+        ASSERT_EQ(shown.size(), static_cast<size_t>(onWindow.width() * onWindow.height()));
+        int differing = 0;
+        for (int y = 0; y < onWindow.height(); y += 3)
+            for (int x = 0; x < onWindow.width(); x += 3)
+                differing += (shown[static_cast<size_t>(y * onWindow.width() + x)] | 0xff000000u) !=
+                             picture.pixel(x, y + 90 * stop);
+        EXPECT_EQ(differing, 0);
+    }
+}
+
+int main(int argc, char** argv) {
+    Xvfb server;
+    if (server.display().empty()) {
+        std::fprintf(stderr, "Xvfb did not start\n");
+        return 1;
+    }
+    displayName = server.display();
+    ::setenv("DISPLAY", displayName.c_str(), 1);
+    ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+    int result = 1;
+    {
+        QApplication app(argc, argv);
+        initAssetResources();
+        ::testing::InitGoogleTest(&argc, argv);
+        result = RUN_ALL_TESTS();
+    }
+    return result;
+}
