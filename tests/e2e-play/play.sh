@@ -24,9 +24,9 @@ case "$way" in
         stakes=$((25 + 3 + 15 + 6 + 3))
         ;;
     sigterm)
-        # The slowest speed: the last spin runs long enough for the signal
-        # to land while the reels turn.
-        start=(3 100 0 0 7 150 100)
+        # A slower speed: the last spin runs long enough for the signal to
+        # land while the reels turn.
+        start=(3 100 0 0 5 210 100)
         coins=2
         plays=(L4 1 2)
         stakes=$((15 + 30))
@@ -67,9 +67,12 @@ for ((p = 0; p <= last; p++)); do
         continue
     fi
     on_spin_running=""
-    [ "$way" = sigterm ] && [ "$p" -eq "$last" ] && on_spin_running=send_term
+    if [ "$way" = sigterm ] && [ "$p" -eq "$last" ]; then on_spin_running=send_term; fi
     if play_and_wait "$win" "$play"; then
         spins=$((spins + 1))
+        if [ "$term_sent" -eq 1 ]; then
+            echo "note: SIGTERM came while the reels turned; the spin was paid before the end"
+        fi
     elif [ "$term_sent" -eq 1 ] && ! alive; then
         spins=$((spins + 1))  # it was running; the close waits until it has been paid
     else
