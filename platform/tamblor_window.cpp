@@ -154,8 +154,12 @@ void TamblorWindow::build() {
         else if (auto* view = dynamic_cast<PictureView*>(w))
             view->setPicture(picture);
     }
-    // Not resizable: the window fits its fixed client area and menu bar.
+    // Not resizable: the window fits its fixed client area and menu bar,
+    // and has that size already before it first shows (Load centres it).
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    ensurePolished();
+    layout()->activate();
+    adjustSize();
 }
 
 QWidget* TamblorWindow::makeControl(const ControlDef& def, QWidget* container) {

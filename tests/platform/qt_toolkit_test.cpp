@@ -1,6 +1,7 @@
 // The toolkit's operations on the real widgets.
 #include <QApplication>
 #include <QLabel>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -104,6 +105,10 @@ TEST_F(Toolkit, panelsShowHideAndTakeCaptions) {
 }
 
 TEST_F(Toolkit, windowAndScreenSizesAreInTwips) {
+    // Load centres the window before it shows: its size is known by then.
+    EXPECT_EQ(toolkit.windowWidth(), 647 * 15);
+    const int32_t heightBeforeShow = toolkit.windowHeight();
+    EXPECT_EQ(heightBeforeShow, (469 + window.menuBar()->height()) * 15);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_EQ(toolkit.windowWidth(), window.frameGeometry().width() * 15);
