@@ -49,6 +49,26 @@ case "$case_name" in
         [ "$program_status" -eq 0 ] || fail "$case_name: exit status $program_status"
         expect_file "$(record_hex 4 80 0 0 0 0 0)" "$case_name"
         ;;
+    sigterm-during-spin)
+        # At speed 7 the reels turn for seconds; the close request waits
+        # until the spin has been paid and is then carried out.
+        start_x
+        write_record "$(record_hex 0 100 0 0 7 150 100)"
+        start_program
+        win=$(wait_window "$main_title") || fail "no main window"
+        sleep 0.5  # mapped and painted
+        click_client "$win" 86 428  # Bet 1 on 243 ways: a stake of 25
+        sleep 0.5
+        kill -TERM "$program_pid"
+        wait_exit "$case_name"
+        [ "$program_status" -eq 0 ] || fail "$case_name: exit status $program_status"
+        field() { od -An -t d"$2" -j "$1" -N "$2" "$work_dir/slotondrel.qzv" | tr -d ' '; }
+        [ "$(field 0 4)" = 1 ] || fail "$case_name: gamesPlayed $(field 0 4), expected 1"
+        [ "$(field 12 4)" = 25 ] || fail "$case_name: totalWagered $(field 12 4), expected 25"
+        [ "$(field 4 4)" = $((75 + $(field 8 4))) ] ||
+            fail "$case_name: credit $(field 4 4) is not 75 plus the win $(field 8 4)"
+        [ "$(field 16 2)" = 7 ] || fail "$case_name: speed $(field 16 2)"
+        ;;
     six-bytes)
         # gamesPlayed 5, the low half of credit 300; speed 0: a first run.
         start_x
