@@ -45,12 +45,18 @@ for attempt in 1 2 3 4 5 6; do
     win=$(wait_window "$main_title") && break
     alive || break
 done
-[ -n "$win" ] || { fail "no main window"; cat "$work_dir/program.log" >&2; finish; }
-wait_painted "$win" || { fail "the window was not painted"; finish; }
+# A step that did not happen ends the test, with what the program said.
+give_up() {
+    fail "$1"
+    sed "s/^/program: /" "$work_dir/program.log" >&2 || true
+    finish
+}
+[ -n "$win" ] || give_up "no main window"
+wait_painted "$win" || give_up "the window was not painted"
 [ -z "$(visible_window "$first_run_title")" ] || fail "a first-run message with a speed chosen"
 
 for ((c = 0; c < coins; c++)); do
-    press_coins "$win" || { fail "Coins press $((c + 1)) did not change the credit shown"; finish; }
+    press_coins "$win" || give_up "Coins press $((c + 1)) did not change the credit shown"
 done
 
 term_sent=0
@@ -76,8 +82,7 @@ for ((p = 0; p <= last; p++)); do
     elif [ "$term_sent" -eq 1 ] && ! alive; then
         spins=$((spins + 1))  # it was running; the close waits until it has been paid
     else
-        fail "spin $((spins + 1)) (play $play) was not paid"
-        finish
+        give_up "spin $((spins + 1)) (play $play) was not paid"
     fi
 done
 
