@@ -1,6 +1,6 @@
 #include "evaluation.h"
 
-#include <algorithm>
+#include <cstring>
 #include "fixed_point.h"
 #include "win_length_lists.h"
 
@@ -30,6 +30,41 @@ constexpr std::array<std::array<int, 4>, kPaySymbolCount> kPayPerWay = [] {
 
 constexpr std::array<int, 6> kScatterFactor{0, 0, 2, 5, 20, 400};
 
+// What each sum code (see sumCode) means for each symbol: the coins it pays,
+// 0 where the symbol does not win with it (the two-reel rows pay the ten
+// alone), and whether that win is a ball win.
+struct SymbolWin {
+    int16_t pay = 0;
+    bool ballWin = false;
+};
+
+struct CodeMeaning {
+    std::array<std::array<SymbolWin, win_detail::kCodeCount>, kPaySymbolCount> win{};
+    std::array<bool, win_detail::kCodeCount> tenLeavesReel4Ball{};  // one of the ten's sums above
+};
+
+consteval CodeMeaning buildCodeMeaning() {
+    CodeMeaning m;
+    auto enter = [&m](const WinSum& w) {
+        const auto code = static_cast<size_t>(win_detail::sumCode(w.sum));
+        for (int i = 0; i < kPaySymbolCount; ++i) {
+            const int pay = kPayPerWay[static_cast<size_t>(i)][static_cast<size_t>(w.row.length - 2)] * w.row.ways;
+            if (pay == 0 && (w.row.length > 2 || paySymbol(i) == Symbol::ten)) throw "a win that pays nothing";
+            m.win[static_cast<size_t>(i)][code] = {static_cast<int16_t>(pay), pay != 0 && w.row.kind == WinKind::ball};
+        }
+    };
+    for (const WinSum& w : kTwoReelSums) enter(w);
+    for (const WinSum& w : kLongSums) enter(w);
+    for (Fixed4 sum : kTenSumsWithBallOnReel4) {
+        const int code = win_detail::sumCode(sum);
+        if (code == 0 || code >= win_detail::kLongBase) throw "not a two-reel sum";
+        m.tenLeavesReel4Ball[static_cast<size_t>(code)] = true;
+    }
+    return m;
+}
+
+constexpr CodeMeaning kCodeMeaning = buildCodeMeaning();
+
 }  // namespace
 
 int reelsFullyInPlay(int16_t betCost) {
@@ -50,49 +85,84 @@ int scatterFactor(int scatterCount) {
     return kScatterFactor[scatterCount];
 }
 
-Evaluation evaluateSpin(MachineState& state, int16_t betCost) {
-    for (int reel = reelsFullyInPlay(betCost) + 1; reel <= kReels; ++reel) {
-        for (int row : {1, 3}) {
-            const int cell = cellOf(reel, row);
-            for (CellArray& cells : state.symbolCells) cells[cell] = Fixed4{};
-            state.ballFlag[cell] = 0;
-        }
-    }
+namespace {
 
+// Rows 1 and 3 of each reel after the first fullReels are out of play. Row 3
+// of one such reel and row 1 of the next stand side by side in every array,
+// so they are cleared together.
+void clearOutOfPlay(MachineState& state, int fullReels) {
+    if (fullReels == kReels) return;
+    const int firstOut = cellOf(fullReels + 1, 1);
     for (CellArray& cells : state.symbolCells) {
-        int64_t sum = 0;
-        for (int cell = 1; cell <= kCells; ++cell) sum += cells[cell].count();
-        cells[kPatternSum] = Fixed4::fromCount(sum);
+        cells[firstOut] = Fixed4{};
+        for (int cell = firstOut + 2; cell < kCells; cell += kRows) cells[cell] = cells[cell + 1] = Fixed4{};
+        cells[kCells] = Fixed4{};
     }
+    state.ballFlag[firstOut] = 0;
+    for (int cell = firstOut + 2; cell < kCells; cell += kRows) state.ballFlag[cell] = state.ballFlag[cell + 1] = 0;
+    state.ballFlag[kCells] = 0;
+}
+
+// The sum of one symbol's cells after the clearing, read without the cleared
+// cells: of a reel not wholly in play only row 2 counts. Each reel is read in
+// the pieces its record stored (see recordReel).
+int64_t sumInPlay(const CellArray& cells, int fullReels) {
+    int64_t sum = 0;
+    for (int reel = 1; reel <= fullReels; ++reel) {
+        const int row1 = cellOf(reel, 1);
+        sum += cells[row1].count() + cells[row1 + 1].count() + cells[row1 + 2].count();
+    }
+    for (int reel = fullReels + 1; reel <= kReels; ++reel) sum += cells[cellOf(reel, 2)].count();
+    return sum;
+}
+
+}  // namespace
+
+Evaluation evaluateSpin(MachineState& state, int16_t betCost) {
+    const int fullReels = reelsFullyInPlay(betCost);
+    clearOutOfPlay(state, fullReels);
+
     int scatterCount = 0;
-    for (int cell = 1; cell <= kCells; ++cell) scatterCount += state.scatterFlag[cell];
+    for (int reel = 1; reel <= kReels; ++reel) {
+        // In the pieces the record stores (see recordReel): a load that
+        // spans two stores must wait until both have left for the cache.
+        const int row1 = cellOf(reel, 1);
+        std::array<int16_t, 2> upper;
+        std::memcpy(upper.data(), &state.scatterFlag[row1], sizeof upper);
+        scatterCount += upper[0] + upper[1] + state.scatterFlag[row1 + 2];
+    }
     state.scatterFlag[kScatterCount] = static_cast<int16_t>(scatterCount);
 
+    // Every amount is a whole number of coins far below 2^24, so their
+    // integer total converts to the same float as a float sum in any order.
+    int coins = 0;
     Evaluation result;
     const int factor = scatterFactor(scatterCount);
     if (factor != 0) {
-        result.spinWin = static_cast<float>(betCost * factor);
+        coins = betCost * factor;
         result.scatterTimer = true;
     }
 
-    for (Symbol symbol : kPayOrder) {
-        CellArray& cells = state.cellsOf(symbol);
-        const bool isTen = symbol == Symbol::ten;
-        const WinRow* row = findWinRow(cells[kPatternSum], isTen);
-        if (row == nullptr) {
-            cells[kSymbolWon] = Fixed4{};
-            continue;
-        }
-        result.spinWin += static_cast<float>(payPerWay(symbol, row->length) * row->ways);
-        cells[kSymbolWon] = 1_fx;
-        if (isTen && row->length == 2 &&
-            std::find(kTenSumsWithBallOnReel4.begin(), kTenSumsWithBallOnReel4.end(),
-                      cells[kPatternSum]) != kTenSumsWithBallOnReel4.end()) {
-            for (int cell = cellOf(4, 1); cell <= cellOf(4, 3); ++cell) state.ballFlag[cell] = 0;
-        }
-        if (row->kind == WinKind::ball) result.ballTimer = true;
-        if (symbol == Symbol::portrait) result.portraitTimer = true;
+    // Every symbol is looked up without a branch on its win, which no
+    // predictor foresees: a code that does not win pays 0, and the codes of
+    // the two-reel rows pay only the ten.
+    bool ballWin = false;
+    for (int i = 0; i < kPaySymbolCount; ++i) {
+        CellArray& cells = state.symbolCells[static_cast<size_t>(i)];
+        cells[kPatternSum] = Fixed4::fromCount(sumInPlay(cells, fullReels));
+        const auto code = static_cast<size_t>(win_detail::sumCode(cells[kPatternSum]));
+        const SymbolWin& win = kCodeMeaning.win[static_cast<size_t>(i)][code];
+        cells[kSymbolWon] = Fixed4::whole(win.pay != 0);
+        coins += win.pay;
+        ballWin |= win.ballWin;
     }
+    const auto tenCode = static_cast<size_t>(win_detail::sumCode(state.cellsOf(Symbol::ten)[kPatternSum]));
+    if (kCodeMeaning.tenLeavesReel4Ball[tenCode])
+        for (int cell = cellOf(4, 1); cell <= cellOf(4, 3); ++cell) state.ballFlag[cell] = 0;
+
+    result.spinWin = static_cast<float>(coins);
+    result.ballTimer = ballWin;
+    result.portraitTimer = state.cellsOf(Symbol::portrait)[kSymbolWon] != Fixed4{};
     return result;
 }
 

@@ -1,5 +1,6 @@
 #include "reel_draw.h"
 
+#include <cstring>
 #include "reel_strips.h"
 #include "symbols.h"
 
@@ -15,20 +16,36 @@ int16_t stopFromUniform(float u) {
 
 namespace {
 
-// What a cell of reel r that shows symbol s writes into the eight arrays: the
-// reel weight into its own symbol's array, the ball weight into all eight, or
-// nothing. Looked up, so the record takes no branch on the random symbol.
-using CellValues = std::array<Fixed4, kPaySymbolCount>;
-constexpr std::array<std::array<CellValues, kSymbolCount>, kReels + 1> kCellValues = [] {
-    std::array<std::array<CellValues, kSymbolCount>, kReels + 1> t{};
+// Everything a reel at a stop writes, laid out as the state holds it, so a
+// record is a copy of 24 values and two runs of flags. Its cost is all in
+// the stores; building the values from the symbols would only add to it.
+struct ReelRecord {
+    std::array<std::array<Fixed4, kRows>, kPaySymbolCount> cells{};  // by payIndex(), rows 1..3
+    std::array<int16_t, kRows> ballFlag{};
+    std::array<int16_t, kRows> scatterFlag{};
+    int16_t scatterCell = 0;  // 0 when the reel shows no scatter
+};
+
+constexpr ReelRecord recordAt(int reel, int stop) {
+    ReelRecord r;
+    for (int row = 0; row < kRows; ++row) {
+        const Symbol symbol = stripSymbol(reel, stop + row);
+        for (int i = 0; i < kPaySymbolCount; ++i)
+            r.cells[i][row] = symbol == Symbol::ball     ? kBallWeight[reel]
+                              : symbol == paySymbol(i) ? kReelWeight[reel]
+                                                       : Fixed4{};
+        r.ballFlag[row] = symbol == Symbol::ball;
+        r.scatterFlag[row] = symbol == Symbol::scatter;
+        if (symbol == Symbol::scatter) r.scatterCell = static_cast<int16_t>(cellOf(reel, row + 1));
+    }
+    return r;
+}
+
+// By reel 1..5 and stop 1..22, less one each.
+constexpr std::array<std::array<ReelRecord, kStops>, kReels> kReelRecords = [] {
+    std::array<std::array<ReelRecord, kStops>, kReels> t{};
     for (int reel = 1; reel <= kReels; ++reel)
-        for (int s = 0; s < kSymbolCount; ++s)
-            for (int i = 0; i < kPaySymbolCount; ++i) {
-                const auto symbol = static_cast<Symbol>(s);
-                t[reel][s][i] = symbol == Symbol::ball     ? kBallWeight[reel]
-                                : symbol == paySymbol(i) ? kReelWeight[reel]
-                                                         : Fixed4{};
-            }
+        for (int stop = 1; stop <= kStops; ++stop) t[reel - 1][stop - 1] = recordAt(reel, stop);
     return t;
 }();
 
@@ -36,20 +53,19 @@ constexpr std::array<std::array<CellValues, kSymbolCount>, kReels + 1> kCellValu
 
 void recordReel(MachineState& state, int reel, int stop) {
     // Every element of the reel's cells is written, 0 included, so the reel's
-    // last record leaves no trace.
-    int scatterCell = 0;
-    for (int row = 0; row < kRows; ++row) {
-        const int cell = cellOf(reel, 1) + row;
-        const Symbol symbol = stripSymbol(reel, stop + row);
-        const CellValues& values = kCellValues[reel][static_cast<int>(symbol)];
-        for (int i = 0; i < kPaySymbolCount; ++i) state.symbolCells[i][cell] = values[i];
-        const int isBall = symbol == Symbol::ball;
-        const int isScatter = symbol == Symbol::scatter;
-        state.ballFlag[cell] = static_cast<int16_t>(isBall);
-        state.scatterFlag[cell] = static_cast<int16_t>(isScatter);
-        scatterCell += isScatter * cell;  // a reel shows at most one scatter
+    // last record leaves no trace. The record's cost is its stores, so each
+    // array takes two: rows 1 and 2 as one block, then row 3. The evaluation
+    // reads the values back in the same pieces, which lets its loads take
+    // them straight from these stores while they are still in flight.
+    const ReelRecord& r = kReelRecords[reel - 1][stop - 1];
+    const int first = cellOf(reel, 1);
+    for (int i = 0; i < kPaySymbolCount; ++i) {
+        std::memcpy(&state.symbolCells[i][first], &r.cells[i][0], 2 * sizeof(Fixed4));
+        state.symbolCells[i][first + 2] = r.cells[i][2];
     }
-    state.reelScatterCell[reel] = static_cast<int16_t>(scatterCell);
+    std::memcpy(&state.ballFlag[first], r.ballFlag.data(), sizeof r.ballFlag);
+    std::memcpy(&state.scatterFlag[first], r.scatterFlag.data(), sizeof r.scatterFlag);
+    state.reelScatterCell[reel] = r.scatterCell;
     state.reelStop[reel] = static_cast<int16_t>(stop);
     state.reelTop[reel] = -1350 * stop;
 }

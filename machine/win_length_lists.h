@@ -3,6 +3,7 @@
 // evaluation and the win display look sums up here alike.
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include "fixed_point.h"
 
@@ -74,54 +75,67 @@ inline constexpr std::array<WinSum, 71> kLongSums{{
 
 namespace win_detail {
 // Every cell value is a whole number of tenths, so every pattern sum is too:
-// the lists are indexed by the sum in tenths, which makes a lookup one load
-// instead of a scan of 95 sums (the evaluation runs eight of them a spin).
+// a sum is looked up by its count of tenths, one load instead of a scan of 95
+// sums (the evaluation runs eight of them a spin).
 inline constexpr int64_t kTenth = Fixed4::kScale / 10;
 inline constexpr int kIndexSize = 1048;  // sums up to 104.7
 
-struct SumIndex {
-    std::array<int8_t, kIndexSize> twoReel{};  // 1 + position in kTwoReelSums, 0 for none
-    std::array<int8_t, kIndexSize> longRow{};  // 1 + position in kLongSums, 0 for none
-};
+// A sum's code: 0 for no win, 1 + its position in kTwoReelSums, or
+// kLongBase + its position in kLongSums. One code per sum, since no sum
+// stands in both lists; the evaluation keeps its pays by code.
+inline constexpr int kLongBase = 1 + static_cast<int>(kTwoReelSums.size());
+inline constexpr int kCodeCount = kLongBase + static_cast<int>(kLongSums.size());
 
 template <size_t N>
-consteval void fillIndex(std::array<int8_t, kIndexSize>& index, const std::array<WinSum, N>& sums) {
+consteval void fillCodes(std::array<uint8_t, kIndexSize>& codes, const std::array<WinSum, N>& sums, int base) {
     for (size_t i = 0; i < N; ++i) {
         const int64_t count = sums[i].sum.count();
-        if (count % kTenth != 0 || count < 0 || count / kTenth >= kIndexSize) throw "sum off the index";
-        int8_t& slot = index[static_cast<size_t>(count / kTenth)];
+        if (count % kTenth != 0 || count <= 0 || count / kTenth >= kIndexSize) throw "sum off the index";
+        uint8_t& slot = codes[static_cast<size_t>(count / kTenth)];
         if (slot != 0) throw "sum stands twice";
-        slot = static_cast<int8_t>(i + 1);
+        slot = static_cast<uint8_t>(base + static_cast<int>(i));
     }
 }
 
-consteval SumIndex buildSumIndex() {
-    SumIndex index;
-    fillIndex(index.twoReel, kTwoReelSums);
-    fillIndex(index.longRow, kLongSums);
-    for (int i = 0; i < kIndexSize; ++i)
-        if (index.twoReel[static_cast<size_t>(i)] != 0 && index.longRow[static_cast<size_t>(i)] != 0)
-            throw "sum in two rows";
-    return index;
+consteval std::array<uint8_t, kIndexSize> buildSumCodes() {
+    std::array<uint8_t, kIndexSize> codes{};
+    fillCodes(codes, kTwoReelSums, 1);
+    fillCodes(codes, kLongSums, kLongBase);
+    return codes;
 }
 
-inline constexpr SumIndex kSumIndex = buildSumIndex();
+inline constexpr std::array<uint8_t, kIndexSize> kSumCodes = buildSumCodes();
+
+// 1/125 modulo 2^64: multiplying a multiple of 125 by it gives the exact
+// quotient, any other count something far larger.
+consteval uint64_t inverseOf125() {
+    uint64_t x = 125;  // right to 3 bits; each step doubles the right bits
+    for (int i = 0; i < 5; ++i) x *= 2 - 125 * x;
+    return x;
+}
+inline constexpr uint64_t kInverse125 = inverseOf125();
+static_assert(kTenth == 125 * 8 && kInverse125 * 125 == 1);
+
+// The code of any sum; one that is no whole number of tenths or lies outside
+// the index is in no row. The count of tenths comes from the inverse of 125
+// and a rotation by the 3 bits of 8: a whole number of tenths gives its
+// quotient, any other count (a negative one too) a value above 2^64 / 1000,
+// far past the index. Free of branches on the sum, since the evaluation
+// looks up eight a spin and their wins cannot be foreseen; slot 0 (the sum
+// 0) stands for every unlisted sum.
+constexpr int sumCode(Fixed4 sum) {
+    const uint64_t scaled = static_cast<uint64_t>(sum.count()) * kInverse125;
+    const uint64_t tenths = (scaled >> 3) | (scaled << 61);
+    return kSumCodes[tenths < kIndexSize ? static_cast<size_t>(tenths) : 0];
+}
 }  // namespace win_detail
 
 // The row that holds a pattern sum, or nullptr when the sum is no win. The
 // two-reel rows take part only when asked (for the ten).
 constexpr const WinRow* findWinRow(Fixed4 sum, bool withTwoReelRows) {
-    const int64_t count = sum.count();
-    if (count < 0 || count % win_detail::kTenth != 0) return nullptr;
-    const int64_t tenths = count / win_detail::kTenth;
-    if (tenths >= win_detail::kIndexSize) return nullptr;
-    const auto slot = static_cast<size_t>(tenths);
-    if (withTwoReelRows) {
-        if (const int8_t i = win_detail::kSumIndex.twoReel[slot]; i != 0)
-            return &kTwoReelSums[static_cast<size_t>(i - 1)].row;
-    }
-    if (const int8_t i = win_detail::kSumIndex.longRow[slot]; i != 0)
-        return &kLongSums[static_cast<size_t>(i - 1)].row;
+    const int code = win_detail::sumCode(sum);
+    if (code >= win_detail::kLongBase) return &kLongSums[static_cast<size_t>(code - win_detail::kLongBase)].row;
+    if (code != 0 && withTwoReelRows) return &kTwoReelSums[static_cast<size_t>(code - 1)].row;
     return nullptr;
 }
 
