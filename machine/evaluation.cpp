@@ -87,40 +87,43 @@ int scatterFactor(int scatterCount) {
 
 namespace {
 
-// Rows 1 and 3 of each reel after the first fullReels are out of play. Row 3
+// Rows 1 and 3 of each reel after the first kFullReels are out of play. Row 3
 // of one such reel and row 1 of the next stand side by side in every array,
 // so they are cleared together.
-void clearOutOfPlay(MachineState& state, int fullReels) {
-    if (fullReels == kReels) return;
-    const int firstOut = cellOf(fullReels + 1, 1);
-    for (CellArray& cells : state.symbolCells) {
-        cells[firstOut] = Fixed4{};
-        for (int cell = firstOut + 2; cell < kCells; cell += kRows) cells[cell] = cells[cell + 1] = Fixed4{};
-        cells[kCells] = Fixed4{};
+template <int kFullReels>
+void clearOutOfPlay(MachineState& state) {
+    if constexpr (kFullReels < kReels) {
+        constexpr int firstOut = cellOf(kFullReels + 1, 1);
+        for (CellArray& cells : state.symbolCells) {
+            cells[firstOut] = Fixed4{};
+            for (int cell = firstOut + 2; cell < kCells; cell += kRows) cells[cell] = cells[cell + 1] = Fixed4{};
+            cells[kCells] = Fixed4{};
+        }
+        state.ballFlag[firstOut] = 0;
+        for (int cell = firstOut + 2; cell < kCells; cell += kRows) state.ballFlag[cell] = state.ballFlag[cell + 1] = 0;
+        state.ballFlag[kCells] = 0;
     }
-    state.ballFlag[firstOut] = 0;
-    for (int cell = firstOut + 2; cell < kCells; cell += kRows) state.ballFlag[cell] = state.ballFlag[cell + 1] = 0;
-    state.ballFlag[kCells] = 0;
 }
 
 // The sum of one symbol's cells after the clearing, read without the cleared
 // cells: of a reel not wholly in play only row 2 counts. Each reel is read in
 // the pieces its record stored (see recordReel).
-int64_t sumInPlay(const CellArray& cells, int fullReels) {
+template <int kFullReels>
+int64_t sumInPlay(const CellArray& cells) {
     int64_t sum = 0;
-    for (int reel = 1; reel <= fullReels; ++reel) {
+    for (int reel = 1; reel <= kFullReels; ++reel) {
         const int row1 = cellOf(reel, 1);
         sum += cells[row1].count() + cells[row1 + 1].count() + cells[row1 + 2].count();
     }
-    for (int reel = fullReels + 1; reel <= kReels; ++reel) sum += cells[cellOf(reel, 2)].count();
+    for (int reel = kFullReels + 1; reel <= kReels; ++reel) sum += cells[cellOf(reel, 2)].count();
     return sum;
 }
 
-}  // namespace
-
-Evaluation evaluateSpin(MachineState& state, int16_t betCost) {
-    const int fullReels = reelsFullyInPlay(betCost);
-    clearOutOfPlay(state, fullReels);
+// The evaluation for one number of reels wholly in play, fixed at compile
+// time so that the reading and clearing of the cells take no test of it.
+template <int kFullReels>
+Evaluation evaluateWith(MachineState& state, int16_t betCost) {
+    clearOutOfPlay<kFullReels>(state);
 
     int scatterCount = 0;
     for (int reel = 1; reel <= kReels; ++reel) {
@@ -143,13 +146,13 @@ Evaluation evaluateSpin(MachineState& state, int16_t betCost) {
         result.scatterTimer = true;
     }
 
-    // Every symbol is looked up without a branch on its win, which no
-    // predictor foresees: a code that does not win pays 0, and the codes of
-    // the two-reel rows pay only the ten.
+    // No branch depends on whether a symbol wins, which no predictor can
+    // foresee: a code that does not win pays 0, and the codes of the
+    // two-reel rows pay only the ten.
     bool ballWin = false;
     for (int i = 0; i < kPaySymbolCount; ++i) {
         CellArray& cells = state.symbolCells[static_cast<size_t>(i)];
-        cells[kPatternSum] = Fixed4::fromCount(sumInPlay(cells, fullReels));
+        cells[kPatternSum] = Fixed4::fromCount(sumInPlay<kFullReels>(cells));
         const auto code = static_cast<size_t>(win_detail::sumCode(cells[kPatternSum]));
         const SymbolWin& win = kCodeMeaning.win[static_cast<size_t>(i)][code];
         cells[kSymbolWon] = Fixed4::whole(win.pay != 0);
@@ -164,6 +167,18 @@ Evaluation evaluateSpin(MachineState& state, int16_t betCost) {
     result.ballTimer = ballWin;
     result.portraitTimer = state.cellsOf(Symbol::portrait)[kSymbolWon] != Fixed4{};
     return result;
+}
+
+}  // namespace
+
+Evaluation evaluateSpin(MachineState& state, int16_t betCost) {
+    switch (reelsFullyInPlay(betCost)) {
+        case 1: return evaluateWith<1>(state, betCost);
+        case 2: return evaluateWith<2>(state, betCost);
+        case 3: return evaluateWith<3>(state, betCost);
+        case 4: return evaluateWith<4>(state, betCost);
+        default: return evaluateWith<5>(state, betCost);
+    }
 }
 
 }  // namespace machine
