@@ -87,6 +87,10 @@ int scatterFactor(int scatterCount) {
 
 namespace {
 
+// Two cells cleared with one store; element by element the compiler stores
+// each on its own.
+constexpr std::array<Fixed4, 2> kZeroPair{};
+
 // Rows 1 and 3 of each reel after the first kFullReels are out of play. Row 3
 // of one such reel and row 1 of the next stand side by side in every array,
 // so they are cleared together.
@@ -96,7 +100,8 @@ void clearOutOfPlay(MachineState& state) {
         constexpr int firstOut = cellOf(kFullReels + 1, 1);
         for (CellArray& cells : state.symbolCells) {
             cells[firstOut] = Fixed4{};
-            for (int cell = firstOut + 2; cell < kCells; cell += kRows) cells[cell] = cells[cell + 1] = Fixed4{};
+            for (int cell = firstOut + 2; cell < kCells; cell += kRows)
+                std::memcpy(&cells[cell], kZeroPair.data(), sizeof kZeroPair);
             cells[kCells] = Fixed4{};
         }
         state.ballFlag[firstOut] = 0;
@@ -106,8 +111,8 @@ void clearOutOfPlay(MachineState& state) {
 }
 
 // The sum of one symbol's cells after the clearing, read without the cleared
-// cells: of a reel not wholly in play only row 2 counts. Each reel is read in
-// the pieces its record stored (see recordReel).
+// cells: of a reel not wholly in play only row 2 counts. Each value is read
+// on its own, so no load spans two of the record's stores (see recordReel).
 template <int kFullReels>
 int64_t sumInPlay(const CellArray& cells) {
     int64_t sum = 0;
@@ -127,8 +132,8 @@ Evaluation evaluateWith(MachineState& state, int16_t betCost) {
 
     int scatterCount = 0;
     for (int reel = 1; reel <= kReels; ++reel) {
-        // In the pieces the record stores (see recordReel): a load that
-        // spans two stores must wait until both have left for the cache.
+        // In the pieces the record stores (see recordReel): flag by flag the
+        // compiler joins the fifteen into loads that span several stores.
         const int row1 = cellOf(reel, 1);
         std::array<int16_t, 2> upper;
         std::memcpy(upper.data(), &state.scatterFlag[row1], sizeof upper);
@@ -138,13 +143,11 @@ Evaluation evaluateWith(MachineState& state, int16_t betCost) {
 
     // Every amount is a whole number of coins far below 2^24, so their
     // integer total converts to the same float as a float sum in any order.
-    int coins = 0;
-    Evaluation result;
+    // A count that pays nothing has the factor 0, so no branch waits on it.
     const int factor = scatterFactor(scatterCount);
-    if (factor != 0) {
-        coins = betCost * factor;
-        result.scatterTimer = true;
-    }
+    int coins = betCost * factor;
+    Evaluation result;
+    result.scatterTimer = factor != 0;
 
     // No branch depends on whether a symbol wins, which no predictor can
     // foresee: a code that does not win pays 0, and the codes of the

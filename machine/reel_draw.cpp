@@ -54,17 +54,20 @@ constexpr std::array<std::array<ReelRecord, kStops>, kReels> kReelRecords = [] {
 void recordReel(MachineState& state, int reel, int stop) {
     // Every element of the reel's cells is written, 0 included, so the reel's
     // last record leaves no trace. The record's cost is its stores, so each
-    // array takes two: rows 1 and 2 as one block, then row 3. The evaluation
-    // reads the values back in the same pieces, which lets its loads take
-    // them straight from these stores while they are still in flight.
+    // array and each flag array takes two: rows 1 and 2 as one block, then
+    // row 3. The evaluation never reads across two of these pieces: a load
+    // that spans two stores still in flight waits until both reach the cache,
+    // one inside a single store takes its value straight from it.
     const ReelRecord& r = kReelRecords[reel - 1][stop - 1];
     const int first = cellOf(reel, 1);
     for (int i = 0; i < kPaySymbolCount; ++i) {
         std::memcpy(&state.symbolCells[i][first], &r.cells[i][0], 2 * sizeof(Fixed4));
         state.symbolCells[i][first + 2] = r.cells[i][2];
     }
-    std::memcpy(&state.ballFlag[first], r.ballFlag.data(), sizeof r.ballFlag);
-    std::memcpy(&state.scatterFlag[first], r.scatterFlag.data(), sizeof r.scatterFlag);
+    std::memcpy(&state.ballFlag[first], &r.ballFlag[0], 2 * sizeof(int16_t));
+    state.ballFlag[first + 2] = r.ballFlag[2];
+    std::memcpy(&state.scatterFlag[first], &r.scatterFlag[0], 2 * sizeof(int16_t));
+    state.scatterFlag[first + 2] = r.scatterFlag[2];
     state.reelScatterCell[reel] = r.scatterCell;
     state.reelStop[reel] = static_cast<int16_t>(stop);
     state.reelTop[reel] = -1350 * stop;
