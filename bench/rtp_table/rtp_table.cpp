@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <thread>
 #include <vector>
 #include "machine/evaluation.h"
@@ -44,20 +45,27 @@ double meanWin(int16_t betCost) {
 
 }  // namespace
 
-int main() {
+// With --one-thread the settings run one after the other, which times the
+// rules alone; by default each setting has a thread of its own (they share
+// nothing, each has its own state).
+int main(int argc, char** argv) {
+    const bool oneThread = argc > 1 && std::strcmp(argv[1], "--one-thread") == 0;
     const auto start = std::chrono::steady_clock::now();
     constexpr std::array<std::pair<int, int16_t>, 5> kSettings{{{3, 1}, {9, 3}, {27, 7}, {81, 15}, {243, 25}}};
-    // One thread per setting: the settings share nothing, each has its own state.
     std::array<double, kSettings.size()> mean{};
-    std::vector<std::thread> workers;
-    for (size_t i = 0; i < kSettings.size(); ++i)
-        workers.emplace_back([&mean, &kSettings, i] { mean[i] = meanWin(kSettings[i].second); });
-    for (std::thread& w : workers) w.join();
+    if (oneThread) {
+        for (size_t i = 0; i < kSettings.size(); ++i) mean[i] = meanWin(kSettings[i].second);
+    } else {
+        std::vector<std::thread> workers;
+        for (size_t i = 0; i < kSettings.size(); ++i)
+            workers.emplace_back([&mean, &kSettings, i] { mean[i] = meanWin(kSettings[i].second); });
+        for (std::thread& w : workers) w.join();
+    }
     for (size_t i = 0; i < kSettings.size(); ++i) {
         const auto& [ways, betCost] = kSettings[i];
         std::printf("ways %d: base return %.6f %%\n", ways, mean[i] / betCost * 100.0);
     }
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    std::printf("wall time %.3f s\n", took.count());
+    std::printf("wall time %.3f s (%s)\n", took.count(), oneThread ? "one thread" : "a thread per setting");
     return 0;
 }
