@@ -153,6 +153,8 @@ Evaluation evaluateWith(MachineState& state, int16_t betCost) {
     // foresee: a code that does not win pays 0, and the codes of the
     // two-reel rows pay only the ten.
     bool ballWin = false;
+    // Unrolled, so that one symbol's lookup overlaps the next one's sum.
+#pragma GCC unroll 8
     for (int i = 0; i < kPaySymbolCount; ++i) {
         CellArray& cells = state.symbolCells[static_cast<size_t>(i)];
         cells[kPatternSum] = Fixed4::fromCount(sumInPlay<kFullReels>(cells));
