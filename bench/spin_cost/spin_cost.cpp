@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <vector>
 #include "machine/clock_random.h"
 #include "machine/evaluation.h"
 #include "machine/reel_draw.h"
@@ -89,6 +90,23 @@ void BM_EvaluateOnly(benchmark::State& bm) {
     }
 }
 BENCHMARK(BM_EvaluateOnly);
+
+// The evaluation alone over many drawn spins: unlike one fixed state, whose
+// wins every branch predictor learns, these win as a real run of play does.
+void BM_EvaluateDrawnSpins(benchmark::State& bm) {
+    CounterRandom random;
+    std::vector<MachineState> states(16);  // their cells stay in the first-level cache
+    for (MachineState& state : states)
+        for (int reel = 1; reel <= kReels; ++reel) recordReel(state, reel, stopFromUniform(random.next()));
+    size_t next = 0;
+    for (auto _ : bm) {
+        Evaluation found = evaluateSpin(states[next], static_cast<int16_t>(bm.range(0)));
+        next = (next + 1) % states.size();
+        benchmark::DoNotOptimize(found);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_EvaluateDrawnSpins)->Arg(1)->Arg(25);
 
 }  // namespace
 
