@@ -106,10 +106,10 @@ consteval std::array<uint8_t, kIndexSize> buildSumCodes() {
 
 inline constexpr std::array<uint8_t, kIndexSize> kSumCodes = buildSumCodes();
 
-// 1/125 modulo 2^64: multiplying a multiple of 125 by it gives the exact
-// quotient, any other count something far larger.
+// 1/125 modulo 2^64: a multiple of 125 times it gives the exact quotient,
+// any other count something far larger.
 consteval uint64_t inverseOf125() {
-    uint64_t x = 125;  // right to 3 bits; each step doubles the right bits
+    uint64_t x = 125;  // its own inverse to 3 bits; each step doubles the bits
     for (int i = 0; i < 5; ++i) x *= 2 - 125 * x;
     return x;
 }
@@ -117,12 +117,12 @@ inline constexpr uint64_t kInverse125 = inverseOf125();
 static_assert(kTenth == 125 * 8 && kInverse125 * 125 == 1);
 
 // The code of any sum; one that is no whole number of tenths or lies outside
-// the index is in no row. The count of tenths comes from the inverse of 125
-// and a rotation by the 3 bits of 8: a whole number of tenths gives its
-// quotient, any other count (a negative one too) a value above 2^64 / 1000,
-// far past the index. Free of branches on the sum, since the evaluation
-// looks up eight a spin and their wins cannot be foreseen; slot 0 (the sum
-// 0) stands for every unlisted sum.
+// the index is in no row (slot 0, the sum 0, stands for them all). The count
+// of tenths is the product with the inverse of 125, rotated right by the
+// 3 bits of 8: a whole number of tenths gives its quotient, any other count
+// (a negative one too) a value above 2^64 / 1000, far past the index. No
+// division, and no branch on whether the sum wins, which nothing can foresee
+// in the evaluation's eight lookups a spin.
 constexpr int sumCode(Fixed4 sum) {
     const uint64_t scaled = static_cast<uint64_t>(sum.count()) * kInverse125;
     const uint64_t tenths = (scaled >> 3) | (scaled << 61);
