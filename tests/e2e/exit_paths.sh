@@ -10,7 +10,7 @@ start_x
 # A speed was chosen, so no first-run message.
 write_record "$(record_hex 7 100 50 75 3 270 120)"
 start_program
-win=$(wait_window "$main_title") || { fail "no main window"; cat "$work_dir/program.log" >&2; finish; }
+win=$(wait_window "$main_title") || { fail "no main window"; finish; }
 
 # One press of Coins: 20 more credit and 20 more inserted. The window takes
 # input once it has been mapped and painted.

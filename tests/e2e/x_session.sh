@@ -10,8 +10,15 @@ program_pid=""
 failures=0
 
 cleanup() {
+    local status=$?
     if [ -n "$program_pid" ] && kill -0 "$program_pid" 2>/dev/null; then
         kill -KILL "$program_pid" 2>/dev/null || true
+    fi
+    # The work directory goes below: a failed case shows what the program
+    # said (a crash, a message from Qt) before it is lost.
+    if { [ "$status" -ne 0 ] || [ "$failures" -ne 0 ]; } && [ -s "$work_dir/program.log" ]; then
+        echo "--- the program's output:" >&2
+        cat "$work_dir/program.log" >&2 || true
     fi
     if [ -n "$xvfb_pid" ]; then
         kill "$xvfb_pid" 2>/dev/null || true
@@ -29,10 +36,13 @@ fail() {
 
 # Starts an Xvfb of this test's own; exports DISPLAY. The server itself picks
 # a free display number and reports it, so tests running side by side never
-# meet on one display.
+# meet on one display. -noreset: by default the server resets when its last
+# client goes, and drops every connection that comes while it does; the
+# probe below is such a last client, and the program, connecting right
+# after it, would then find no display and abort.
 start_x() {
     local waited=0 n=""
-    Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$work_dir/display" \
+    Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1024x768x24 3>"$work_dir/display" \
         >"$work_dir/xvfb.log" 2>&1 &
     xvfb_pid=$!
     while [ $waited -lt 200 ]; do
