@@ -1,6 +1,7 @@
 #include "pictures.h"
 
 #include <QString>
+#include <system_error>
 #include "assets/asset_names.h"
 
 namespace platform {
@@ -23,6 +24,18 @@ QImage loadImage(std::string_view path, qreal devicePixelRatio, bool opaque) {
 
 QPixmap loadPicture(std::string_view path, qreal devicePixelRatio) {
     return QPixmap::fromImage(loadImage(path, devicePixelRatio));
+}
+
+std::future<QImage> startThread(std::function<QImage()> decode) {
+    return std::async(std::launch::async, std::move(decode));
+}
+
+std::future<QImage> decodeAside(std::function<QImage()> decode, const StartWorker& start) {
+    try {
+        return start(decode);
+    } catch (const std::system_error&) {
+        return std::async(std::launch::deferred, std::move(decode));
+    }
 }
 
 }  // namespace platform

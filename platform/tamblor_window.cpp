@@ -66,7 +66,7 @@ Preload& preload() {
     return p;
 }
 
-std::vector<std::future<QImage>> decodePictures(qreal dpr) {
+std::vector<std::future<QImage>> decodePictures(qreal dpr, const StartWorker& start) {
     std::vector<std::future<QImage>> pictures;
     pictures.reserve(kControls.size());
     for (const ControlDef& def : kControls) {
@@ -75,18 +75,17 @@ std::vector<std::future<QImage>> decodePictures(qreal dpr) {
             continue;
         }
         const bool opaque = def.kind == Kind::StripPicture;
-        pictures.push_back(std::async(std::launch::async, [path = def.picture, dpr, opaque] {
-            return loadImage(path, dpr, opaque);
-        }));
+        pictures.push_back(decodeAside(
+            [path = def.picture, dpr, opaque] { return loadImage(path, dpr, opaque); }, start));
     }
     return pictures;
 }
 
 }  // namespace
 
-void TamblorWindow::preloadPictures(qreal devicePixelRatio) {
+void TamblorWindow::preloadPictures(qreal devicePixelRatio, const StartWorker& start) {
     preload().devicePixelRatio = devicePixelRatio;
-    preload().pictures = decodePictures(devicePixelRatio);
+    preload().pictures = decodePictures(devicePixelRatio, start);
 }
 
 std::string controlKey(std::string_view name, int index) {
@@ -128,7 +127,7 @@ void TamblorWindow::build() {
     std::vector<std::future<QImage>> pictures = std::move(preload().pictures);
     preload().pictures.clear();
     if (pictures.size() != kControls.size() || preload().devicePixelRatio != dpr)
-        pictures = decodePictures(dpr);
+        pictures = decodePictures(dpr, startThread);
     for (size_t i = 0; i < kControls.size(); ++i) {
         const ControlDef& def = kControls[i];
         QWidget* container = def.container == "tamblor" ? client_ : control(def.container);

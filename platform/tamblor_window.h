@@ -12,6 +12,7 @@
 #include <vector>
 #include "machine/form_events.h"
 #include "machine/toolkit.h"
+#include "platform/pictures.h"
 
 class QAction;
 class QLabel;
@@ -30,8 +31,9 @@ public:
 
     // Starts decoding the window's pictures on worker threads, so that the
     // decoding overlaps the rest of the start; the next window built takes
-    // them. Call it on the UI thread once the QApplication exists.
-    static void preloadPictures(qreal devicePixelRatio = 1.0);
+    // them. Call it on the UI thread once the QApplication exists. A picture
+    // whose worker `start` cannot start is decoded when the window takes it.
+    static void preloadPictures(qreal devicePixelRatio = 1.0, const StartWorker& start = startThread);
 
     // Where the events go; until set they go nowhere.
     void setEvents(machine::FormEvents* events) { events_ = events; }

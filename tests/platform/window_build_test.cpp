@@ -12,6 +12,8 @@
 #include <QSlider>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <map>
+#include <system_error>
 #include "platform/controls.h"
 #include "platform/tamblor_window.h"
 #include "platform/window_definitions.h"
@@ -223,5 +225,49 @@ TEST_F(WindowBuild, picturesComeFromTheAssets) {
             EXPECT_EQ(window.image(list, i).deviceIndependentSize().toSize(), QSize(90, 90));
         EXPECT_TRUE(window.image(list, count + 1).isNull());
         EXPECT_TRUE(window.image(list, 0).isNull());
+    }
+}
+
+// Every picture a control shows, by its key; null where it has none.
+static std::map<std::string, QImage> shownPictures(const TamblorWindow& window) {
+    std::map<std::string, QImage> shown;
+    for (const ControlDef& def : kControls) {
+        if (def.picture.empty()) continue;
+        QWidget* w = window.control(def.name, def.index);
+        QPixmap picture;
+        if (auto* button = dynamic_cast<PictureButton*>(w)) picture = button->face();
+        else if (auto* view = dynamic_cast<PictureView*>(w)) picture = view->picture();
+        shown[controlKey(def.name, def.index)] = picture.toImage();
+    }
+    return shown;
+}
+
+// A system that gives no thread (or only some) for the early decoding still
+// gets a window with every picture: those are decoded when the window takes
+// them, and the start does not end in an uncaught exception.
+TEST(WindowPreload, workersThatCannotStartLoseNoPicture) {
+    const std::map<std::string, QImage> expected = shownPictures(TamblorWindow());
+    ASSERT_FALSE(expected.empty());
+    for (const auto& [key, image] : expected) ASSERT_FALSE(image.isNull()) << key;
+
+    struct Case {
+        const char* name;
+        int startsBeforeRefusing;  // workers the system gives, then none
+    };
+    const Case cases[] = {{"no thread at all", 0}, {"threads for a few", 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int started = 0, refused = 0;
+        TamblorWindow::preloadPictures(1.0, [&](std::function<QImage()> decode) {
+            if (started == c.startsBeforeRefusing) {
+                ++refused;
+                throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+            }
+            ++started;
+            return startThread(std::move(decode));
+        });
+        EXPECT_GT(refused, 0);
+        const TamblorWindow window;
+        EXPECT_EQ(shownPictures(window), expected);
     }
 }
