@@ -42,6 +42,7 @@ fail() {
 # after it, would then find no display and abort.
 start_x() {
     local waited=0 n=""
+    : >"$work_dir/display"  # read below before the server may have opened it
     Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1024x768x24 3>"$work_dir/display" \
         >"$work_dir/xvfb.log" 2>&1 &
     xvfb_pid=$!
