@@ -169,9 +169,10 @@ QWidget* TamblorWindow::makeControl(const ControlDef& def, QWidget* container) {
         case Kind::Overlay: {
             auto* view = new PictureView(container, def.stretch);
             view->setGeometry(g);
-            // The strip is paper all over (decoded without alpha): drawn
-            // without blending, and what lies beneath it is never painted.
-            if (def.kind == Kind::StripPicture) view->setOpaque(true);
+            // The strip and every frame an overlay shows are paper all over:
+            // what lies beneath them is never painted for them. An overlay
+            // over a hatched cover hides it whole, as the opaque frame would.
+            if (def.kind == Kind::StripPicture || def.kind == Kind::Overlay) view->setOpaque(true);
             return view;
         }
         case Kind::ReelWindow: {
