@@ -31,7 +31,7 @@
 #include "app/tamblor_form.h"
 #include "assets/asset_resources.h"
 #include "machine/meter_record.h"
-#include "own_xvfb.h"
+#include "tests/support/x_server.h"
 #include "platform/qt_toolkit.h"
 #include "platform/tamblor_window.h"
 #include "tests/fakes/fake_display_settings.h"
@@ -213,12 +213,12 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "--offscreen") == 0) offscreen = true;
 
-    std::unique_ptr<benchsupport::OwnXvfb> xvfb;
+    std::unique_ptr<testsupport::Xvfb> xvfb;
     if (offscreen) {
         ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
         ::unsetenv("DISPLAY");
     } else {
-        xvfb = std::make_unique<benchsupport::OwnXvfb>();
+        xvfb = std::make_unique<testsupport::Xvfb>();
         if (!xvfb->running()) {
             std::fprintf(stderr, "windisplay_ticks: Xvfb did not start; try --offscreen\n");
             return 1;

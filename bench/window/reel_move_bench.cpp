@@ -10,7 +10,7 @@
 #include "platform/qt_toolkit.h"
 #include "platform/tamblor_window.h"
 #include "tests/fakes/fake_services.h"
-#include "xvfb_server.h"
+#include "tests/support/x_server.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ BENCHMARK(BM_spinAnimationMovesOnly)->Arg(2)->Arg(7)->Unit(benchmark::kMilliseco
 }  // namespace
 
 int main(int argc, char** argv) {
-    XvfbServer server;
+    testsupport::Xvfb server;
     if (!server.running()) {
         std::fprintf(stderr, "no Xvfb\n");
         return 1;

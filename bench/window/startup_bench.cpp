@@ -16,7 +16,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
-#include "xvfb_server.h"
+#include "tests/support/x_server.h"
 
 namespace {
 
@@ -105,7 +105,7 @@ int main(int argc, char** argv) {
     // Each program starts in a directory of its own.
     const std::string game = std::filesystem::absolute(argv[1]).string();
     const std::string bare = std::filesystem::absolute(argv[2]).string();
-    XvfbServer server;
+    testsupport::Xvfb server;
     if (!server.running()) {
         std::fprintf(stderr, "no Xvfb\n");
         return 1;

@@ -19,6 +19,8 @@
 #include <string>
 #include <thread>
 
+#include "tests/support/x_server.h"
+
 namespace testsupport {
 
 inline constexpr const char* kDummyXorgConfig = R"(Section "ServerFlags"
@@ -73,16 +75,8 @@ public:
     }
 
     void stop() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            for (int i = 0; i < 100 && waitpid(pid_, nullptr, WNOHANG) == 0; ++i)
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            if (waitpid(pid_, nullptr, WNOHANG) == 0) {
-                kill(pid_, SIGKILL);
-                waitpid(pid_, nullptr, 0);
-            }
-            pid_ = -1;
-        }
+        stopServer(pid_);
+        pid_ = -1;
         if (!dir_.empty()) {
             std::error_code ignored;
             std::filesystem::remove_all(dir_, ignored);
@@ -138,27 +132,11 @@ private:
             return;
         }
         pid_ = pid;
-        // The server writes its display number once it accepts clients.
-        std::string number;
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (std::chrono::steady_clock::now() < deadline) {
-            pollfd p{fds[0], POLLIN, 0};
-            if (poll(&p, 1, 200) > 0) {
-                char buf[32];
-                ssize_t n = read(fds[0], buf, sizeof buf);
-                if (n <= 0) break;
-                number.append(buf, static_cast<size_t>(n));
-                if (number.find('\n') != std::string::npos) break;
-            }
-        }
-        close(fds[0]);
-        while (!number.empty() && (number.back() == '\n' || number.back() == ' ')) number.pop_back();
-        if (number.empty()) {
+        display_ = readDisplayName(fds[0], std::chrono::seconds(60));
+        if (display_.empty()) {
             error_ = "Xorg did not start; its log ends:\n" + logTail();
             stop();
-            return;
         }
-        display_ = ":" + number;
     }
 
     pid_t pid_ = -1;

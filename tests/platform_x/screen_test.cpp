@@ -17,46 +17,9 @@
 #include "platform/qt_toolkit.h"
 #include "platform/tamblor_window.h"
 #include "server_image.h"
+#include "tests/support/x_server.h"
 
 namespace {
-
-// An Xvfb that picks a free display itself and tells which.
-class Xvfb {
-public:
-    Xvfb() {
-        int fds[2];
-        if (::pipe(fds) != 0) return;
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::close(fds[0]);
-            const std::string fd = std::to_string(fds[1]);
-            std::freopen("/dev/null", "w", stderr);
-            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0",
-                     "1024x768x24", static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-        ::close(fds[1]);
-        char buffer[32] = {};
-        ssize_t got = 0, n;
-        while (got < 31 && (n = ::read(fds[0], buffer + got, 1)) == 1 && buffer[got] != '\n') ++got;
-        ::close(fds[0]);
-        if (got > 0) {
-            display_.assign(1, ':');
-            display_.append(buffer, static_cast<size_t>(got));
-        }
-    }
-    ~Xvfb() {
-        if (pid_ > 0) {
-            ::kill(pid_, SIGTERM);
-            ::waitpid(pid_, nullptr, 0);
-        }
-    }
-    const std::string& display() const { return display_; }
-
-private:
-    pid_t pid_ = -1;
-    std::string display_;
-};
 
 std::string displayName;
 
@@ -94,8 +57,8 @@ TEST(Screen, aReelMoveIsOnTheScreenWhenItReturns) {
 }
 
 int main(int argc, char** argv) {
-    Xvfb server;
-    if (server.display().empty()) {
+    testsupport::Xvfb server;
+    if (!server.running()) {
         std::fprintf(stderr, "Xvfb did not start\n");
         return 1;
     }
