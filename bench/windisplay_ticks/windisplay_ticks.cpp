@@ -28,45 +28,17 @@
 #include <memory>
 #include <string>
 
-#include "app/tamblor_form.h"
 #include "assets/asset_resources.h"
-#include "machine/meter_record.h"
 #include "tests/support/x_server.h"
-#include "platform/qt_toolkit.h"
 #include "platform/tamblor_window.h"
-#include "tests/fakes/fake_display_settings.h"
-#include "tests/fakes/fake_services.h"
-#include "tests/windisplay_window/timer_gate.h"
+#include "tests/windisplay_window/form_window.h"
 
 namespace {
 
 using machine::Timer;
 
-struct BigWin {
-    platform::TamblorWindow window;
-    platform::QtToolkit toolkit{window};
-    fakes::FakeSound sound;
-    fakes::FakeRandom random;
-    fakes::FakeStatsFile file;
-    fakes::FakeResources resources;
-    fakes::FakeDisplaySettings displaySettings;
-    TamblorForm form{toolkit, sound, random, file, resources, displaySettings};
-    wintest::TimerGate gate{window};
-
-    BigWin() {
-        machine::MeterRecord r;
-        r.credit = 100000;
-        r.totalInvested = 100000;
-        r.totalWagered = 100000000;
-        r.gamesPlayed = 4000000;
-        r.speedSetting = 2;
-        r.speedStep = 300;
-        const auto bytes = machine::packMeterRecord(r);
-        file.bytes.assign(bytes.begin(), bytes.end());
-        toolkit.connectEvents(form);
-        toolkit.setReelMovePresentation(std::chrono::microseconds(0));
-        form.Form_Load();
-        window.show();
+struct BigWin : wintest::FormWindow {
+    BigWin() : FormWindow(wintest::playableRecord(100000)) {
         random.queueStops({21, 1, 16, 2, 8});
         form.play_Click(1);
         QCoreApplication::processEvents();  // the window painted once

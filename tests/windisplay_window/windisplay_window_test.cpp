@@ -4,53 +4,21 @@
 // this test's executable in the build tree).
 #include <QApplication>
 #include <QPixmap>
-#include <chrono>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <set>
-#include "app/tamblor_form.h"
 #include "assets/asset_resources.h"
-#include "machine/meter_record.h"
+#include "form_window.h"
 #include "platform/controls.h"
-#include "platform/qt_toolkit.h"
 #include "platform/tamblor_window.h"
-#include "tests/fakes/fake_display_settings.h"
-#include "tests/fakes/fake_services.h"
-#include "timer_gate.h"
 
 namespace {
 
 using machine::ImageList;
 using machine::Timer;
 
-struct WindowRig {
-    platform::TamblorWindow window;
-    platform::QtToolkit toolkit{window};
-    fakes::FakeSound sound;
-    fakes::FakeRandom random;
-    fakes::FakeStatsFile file;
-    fakes::FakeResources resources;
-    fakes::FakeDisplaySettings displaySettings;
-    TamblorForm form{toolkit, sound, random, file, resources, displaySettings};
-    wintest::TimerGate gate{window};
-
-    WindowRig() {
-        // A record with a speed chosen (no first-run prompt) and a lifetime
-        // return far below the payout control's limit (no win is voided).
-        machine::MeterRecord r;
-        r.credit = 1000;
-        r.totalInvested = 1000;
-        r.totalWagered = 1000000;
-        r.gamesPlayed = 40000;
-        r.speedSetting = 2;
-        r.speedStep = 300;
-        const auto bytes = machine::packMeterRecord(r);
-        file.bytes.assign(bytes.begin(), bytes.end());
-        toolkit.connectEvents(form);
-        toolkit.setReelMovePresentation(std::chrono::microseconds(0));
-        form.Form_Load();
-        window.show();
-    }
+struct WindowRig : wintest::FormWindow {
+    WindowRig() : FormWindow(wintest::playableRecord(1000)) {}
 
     const QPixmap& shown(int cell) const { return window.overlay(cell)->picture(); }
     bool overlayShowing(int cell) const { return !window.overlay(cell)->isHidden(); }
