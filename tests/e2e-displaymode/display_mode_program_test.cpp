@@ -22,6 +22,7 @@
 
 // Last: Xlib's macros (None, Bool, Status) would break the headers above.
 #include <X11/Xlib.h>
+#include "tests/support/close_request.h"
 
 namespace {
 
@@ -102,17 +103,7 @@ public:
     }
 
     // What the window manager sends when the close box is pressed.
-    void requestClose(Window w) {
-        XEvent e{};
-        e.xclient.type = ClientMessage;
-        e.xclient.window = w;
-        e.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
-        e.xclient.format = 32;
-        e.xclient.data.l[0] = static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
-        e.xclient.data.l[1] = CurrentTime;
-        XSendEvent(display_, w, False, NoEventMask, &e);
-        XFlush(display_);
-    }
+    void requestClose(Window w) { testsupport::sendCloseRequest(display_, w); }
 
 private:
     Display* display_;

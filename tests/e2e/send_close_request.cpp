@@ -1,9 +1,10 @@
 // Sends a window the close request a window manager sends when its close box
-// is pressed: a WM_PROTOCOLS client message carrying WM_DELETE_WINDOW.
+// is pressed.
 // Usage: send_close_request WINDOW_ID (on the display that DISPLAY names).
-#include <X11/Xlib.h>
 #include <cstdio>
 #include <cstdlib>
+
+#include "tests/support/close_request.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -16,15 +17,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     const auto window = static_cast<Window>(std::strtoul(argv[1], nullptr, 0));
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    const Status sent = XSendEvent(display, window, False, NoEventMask, &event);
-    XSync(display, False);
+    const bool sent = testsupport::sendCloseRequest(display, window);
     XCloseDisplay(display);
-    return sent != 0 ? 0 : 1;
+    return sent ? 0 : 1;
 }
