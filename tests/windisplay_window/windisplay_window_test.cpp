@@ -2,12 +2,9 @@
 // frames and the blinking's covers on the overlays at known ticks, and a
 // screenshot of the window at that moment (windisplay_window.png next to
 // this test's executable in the build tree).
-#include <QApplication>
 #include <QPixmap>
-#include <cstdlib>
 #include <gtest/gtest.h>
 #include <set>
-#include "assets/asset_resources.h"
 #include "form_window.h"
 #include "platform/controls.h"
 #include "platform/tamblor_window.h"
@@ -73,12 +70,3 @@ TEST(WinDisplayWindow, scriptedWinShowsItsFramesAtKnownTicks) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    ::unsetenv("DISPLAY");
-    QApplication app(argc, argv);
-    initAssetResources();
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

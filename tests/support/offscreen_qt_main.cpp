@@ -1,4 +1,5 @@
-// One QApplication on the offscreen platform for every test of the window.
+// The main of a gtest program for the real window: one QApplication on
+// the offscreen platform (never the session's display) for every test.
 #include <QApplication>
 #include <cstdlib>
 #include <gtest/gtest.h>
