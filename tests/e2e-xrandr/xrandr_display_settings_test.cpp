@@ -75,6 +75,21 @@ Screen queryScreen() {
     return s;
 }
 
+// Runs the xrandr tool on the test's server, as a person at the display would.
+void xrandr(const std::string& args) { commandOutput("xrandr -d " + gServer->display() + " " + args + " 2>&1"); }
+
+// Sets the output's mode (and the screen to its size) behind the layer's back.
+void setModeByHand(const std::string& size) { xrandr("--output DUMMY0 --mode " + size + " --fb " + size); }
+
+// A change of the size alone; 0 x 0 asks for the mode the server started in.
+DevMode sizeChange(uint32_t width, uint32_t height) {
+    DevMode mode{};
+    mode.dmFields = displaymode::kWidthAndHeight;
+    mode.dmPelsWidth = width;
+    mode.dmPelsHeight = height;
+    return mode;
+}
+
 class XrandrTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -88,9 +103,9 @@ protected:
         if (gServer && gServer->running()) resetServer();
     }
     static void resetServer() {
-        const std::string xrandr = "xrandr -d " + gServer->display() + " ";
-        commandOutput(xrandr + "--output DUMMY0 --mode 1024x768 --fb 1024x768 2>&1");
-        commandOutput(xrandr + "--delmode DUMMY0 700x500 2>&1; " + xrandr + "--rmmode 700x500 2>&1");
+        setModeByHand("1024x768");
+        xrandr("--delmode DUMMY0 700x500");
+        xrandr("--rmmode 700x500");
     }
     static void expectScreen(int width, int height) {
         Screen s = queryScreen();
@@ -159,7 +174,7 @@ TEST_F(XrandrTest, theSameButtonTwiceKeepsTheModeAndRestoreStillReturns) {
 // What the program found at its first change is what it returns to, even
 // when the display stood elsewhere than the largest mode.
 TEST_F(XrandrTest, restoreReturnsToTheModeFoundAtTheFirstChange) {
-    commandOutput("xrandr -d " + gServer->display() + " --output DUMMY0 --mode 800x600 --fb 800x600 2>&1");
+    setModeByHand("800x600");
     expectScreen(800, 600);
     XrandrDisplaySettings settings;
     MODchangeRes module(settings);
@@ -173,10 +188,7 @@ TEST_F(XrandrTest, restoreReturnsToTheModeFoundAtTheFirstChange) {
 
 TEST_F(XrandrTest, aSizeTheOutputLacksChangesNothing) {
     XrandrDisplaySettings settings;
-    DevMode mode{};
-    mode.dmFields = displaymode::kWidthAndHeight;
-    mode.dmPelsWidth = 1000;
-    mode.dmPelsHeight = 700;
+    DevMode mode = sizeChange(1000, 700);
     EXPECT_EQ(settings.changeDisplaySettings(mode, 0), XrandrDisplaySettings::kChangeBadMode);
     expectScreen(1024, 768);
 
@@ -190,16 +202,13 @@ TEST_F(XrandrTest, aSizeTheOutputLacksChangesNothing) {
 
 TEST_F(XrandrTest, aSizeLargerThanTheScreenGrowsTheScreenToFit) {
     // Starting small: the way back to the largest mode needs a larger screen.
-    commandOutput("xrandr -d " + gServer->display() + " --output DUMMY0 --mode 640x480 --fb 640x480 2>&1");
+    setModeByHand("640x480");
     expectScreen(640, 480);
     XrandrDisplaySettings settings;
-    DevMode mode{};
-    mode.dmFields = displaymode::kWidthAndHeight;
-    mode.dmPelsWidth = 1024;
-    mode.dmPelsHeight = 768;
+    DevMode mode = sizeChange(1024, 768);
     EXPECT_EQ(settings.changeDisplaySettings(mode, 0), XrandrDisplaySettings::kChangeSuccessful);
     expectScreen(1024, 768);
-    mode.dmPelsWidth = mode.dmPelsHeight = 0;
+    mode = sizeChange(0, 0);
     EXPECT_EQ(settings.changeDisplaySettings(mode, 0), XrandrDisplaySettings::kChangeSuccessful);
     expectScreen(640, 480);
 }
@@ -207,21 +216,19 @@ TEST_F(XrandrTest, aSizeLargerThanTheScreenGrowsTheScreenToFit) {
 // The mode to return to has gone from the server by the time of the restore:
 // the server refuses, the refusal is caught, and the program goes on.
 TEST_F(XrandrTest, aRefusedRestoreFailsQuietlyAndLeavesTheDisplay) {
-    const std::string xrandr = "xrandr -d " + gServer->display() + " ";
-    commandOutput(xrandr + "--newmode 700x500 29.00 700 728 800 900 500 503 513 525 -hsync +vsync 2>&1");
-    commandOutput(xrandr + "--addmode DUMMY0 700x500 2>&1");
-    commandOutput(xrandr + "--output DUMMY0 --mode 700x500 --fb 700x500 2>&1");
+    xrandr("--newmode 700x500 29.00 700 728 800 900 500 503 513 525 -hsync +vsync");
+    xrandr("--addmode DUMMY0 700x500");
+    setModeByHand("700x500");
     expectScreen(700, 500);
 
     XrandrDisplaySettings settings;
     MODchangeRes module(settings);
     module.changeResolution(800.0f, 600.0f);
     expectScreen(800, 600);
-    commandOutput(xrandr + "--delmode DUMMY0 700x500 2>&1");
-    commandOutput(xrandr + "--rmmode 700x500 2>&1");
+    xrandr("--delmode DUMMY0 700x500");
+    xrandr("--rmmode 700x500");
 
-    DevMode restore{};
-    restore.dmFields = displaymode::kWidthAndHeight;
+    DevMode restore = sizeChange(0, 0);
     EXPECT_EQ(settings.changeDisplaySettings(restore, 0), XrandrDisplaySettings::kChangeFailed);
     expectScreen(800, 600);
     // The connection is still good for the next change.
@@ -231,13 +238,11 @@ TEST_F(XrandrTest, aRefusedRestoreFailsQuietlyAndLeavesTheDisplay) {
 
 // With the output switched off there is no mode to list or change.
 TEST_F(XrandrTest, anOutputWithoutACrtcHasNoModes) {
-    commandOutput("xrandr -d " + gServer->display() + " --output DUMMY0 --off 2>&1");
+    xrandr("--output DUMMY0 --off");
     XrandrDisplaySettings settings;
     DevMode mode{};
     EXPECT_FALSE(settings.enumDisplaySettings(0, mode));
-    mode.dmFields = displaymode::kWidthAndHeight;
-    mode.dmPelsWidth = 800;
-    mode.dmPelsHeight = 600;
+    mode = sizeChange(800, 600);
     EXPECT_EQ(settings.changeDisplaySettings(mode, 0), XrandrDisplaySettings::kChangeFailed);
     EXPECT_EQ(queryScreen().activeMode, "");
 }
@@ -254,9 +259,7 @@ TEST(XrandrWithoutDisplayTest, failsQuietly) {
     XrandrDisplaySettings settings(name.c_str());
     DevMode mode{};
     EXPECT_FALSE(settings.enumDisplaySettings(0, mode));
-    mode.dmFields = displaymode::kWidthAndHeight;
-    mode.dmPelsWidth = 800;
-    mode.dmPelsHeight = 600;
+    mode = sizeChange(800, 600);
     EXPECT_EQ(settings.changeDisplaySettings(mode, 0), XrandrDisplaySettings::kChangeFailed);
     MODchangeRes module(settings);
     module.changeResolution(800.0f, 600.0f);
