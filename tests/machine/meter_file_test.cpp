@@ -16,6 +16,17 @@ using machine::MeterFile;
 using machine::RecordBytes;
 using machine::StatsFileError;
 
+// The message of the StatsFileError that `op` throws; "" when it throws none.
+template <class Op>
+std::string statsErrorOf(Op op) {
+    try {
+        op();
+    } catch (const StatsFileError& e) {
+        return e.what();
+    }
+    return {};
+}
+
 class MeterFileTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -93,19 +104,9 @@ TEST_F(MeterFileTest, unwritableDirectoryThrowsNamingTheFileAndTheReason) {
     if (::geteuid() == 0) GTEST_SKIP() << "root ignores directory permissions";
     fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
     MeterFile f(file().string());
-    for (int op = 0; op < 2; ++op) {
-        try {
-            if (op == 0) {
-                f.read();
-            } else {
-                f.write(counting());
-            }
-            ADD_FAILURE() << "no error, operation " << op;
-        } catch (const StatsFileError& e) {
-            const std::string what = e.what();
-            EXPECT_NE(what.find("slotondrel.qzv"), std::string::npos) << what;
-            EXPECT_NE(what.find("Permission denied"), std::string::npos) << what;
-        }
+    for (const std::string& what : {statsErrorOf([&] { f.read(); }), statsErrorOf([&] { f.write(counting()); })}) {
+        EXPECT_NE(what.find("slotondrel.qzv"), std::string::npos) << what;
+        EXPECT_NE(what.find("Permission denied"), std::string::npos) << what;
     }
 }
 
@@ -125,20 +126,10 @@ TEST_F(MeterFileTest, readOnlyFileThrowsOnReadAndWrite) {
 TEST_F(MeterFileTest, pathThroughAPlainFileThrowsWithTheSystemsReason) {
     put({1});
     const std::string path = (file() / "slotondrel.qzv").string();
-    for (int op = 0; op < 2; ++op) {
-        try {
-            MeterFile f(path);
-            if (op == 0) {
-                f.read();
-            } else {
-                f.write(counting());
-            }
-            ADD_FAILURE() << "no error, operation " << op;
-        } catch (const StatsFileError& e) {
-            const std::string what = e.what();
-            EXPECT_EQ(what.rfind(path, 0), 0u) << what;
-            EXPECT_NE(what.find("Not a directory"), std::string::npos) << what;
-        }
+    for (const std::string& what :
+         {statsErrorOf([&] { MeterFile(path).read(); }), statsErrorOf([&] { MeterFile(path).write(counting()); })}) {
+        EXPECT_EQ(what.rfind(path, 0), 0u) << what;
+        EXPECT_NE(what.find("Not a directory"), std::string::npos) << what;
     }
 }
 
