@@ -2,16 +2,13 @@
 
 #include <cmath>
 #include <limits>
+#include "machine/rounding.h"
 
 namespace displaymode {
 
 int32_t roundToInt32(double value) {
     if (std::isnan(value)) return 0;
-    // Halves to even, whatever rounding mode the thread has been left in.
-    double floor = std::floor(value);
-    double diff = value - floor;
-    double nearest = floor;
-    if (diff > 0.5 || (diff == 0.5 && std::fmod(floor, 2.0) != 0.0)) nearest = floor + 1.0;
+    const double nearest = machine::roundHalfEven(value);
     if (nearest >= static_cast<double>(std::numeric_limits<int32_t>::max()))
         return std::numeric_limits<int32_t>::max();
     if (nearest <= static_cast<double>(std::numeric_limits<int32_t>::min()))

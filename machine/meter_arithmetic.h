@@ -5,13 +5,14 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include "rounding.h"
 
 namespace machine {
 
 // meter + amount formed in double precision, converted back to the nearest
 // integer, halves to even (exact for the whole amounts of play).
 inline int32_t meterPlus(int32_t meter, double amount) {
-    double sum = std::nearbyint(static_cast<double>(meter) + amount);
+    double sum = roundHalfEven(static_cast<double>(meter) + amount);
     if (sum >= static_cast<double>(std::numeric_limits<int32_t>::max()))
         return std::numeric_limits<int32_t>::max();
     if (sum <= static_cast<double>(std::numeric_limits<int32_t>::min()))

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 #include "meter_arithmetic.h"
+#include "rounding.h"
 
 namespace machine {
 
@@ -36,7 +37,7 @@ int winSoundBand(float spinWin) {
 // Every win is whole and far below 2^24; the clamp only keeps a win that
 // play cannot produce from overflowing the conversion.
 std::string wholeText(float spinWin) {
-    double w = std::nearbyint(static_cast<double>(spinWin));
+    double w = roundHalfEven(static_cast<double>(spinWin));
     w = std::fmin(w, 9.0e18);
     return std::to_string(static_cast<long long>(w));
 }

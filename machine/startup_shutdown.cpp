@@ -1,7 +1,7 @@
 // Start-up, the two ways out and the deferred exit of a running spin.
-#include <cmath>
 #include <string>
 #include "meter_record.h"
+#include "rounding.h"
 #include "tamblor.h"
 
 namespace machine {
@@ -11,7 +11,7 @@ namespace {
 // (screen - window) in twips, to the nearest integer, halves to even, then
 // halved with truncation toward zero. Formed in 64 bits: no size overflows.
 double centred(int32_t screen, int32_t window) {
-    const auto difference = static_cast<int64_t>(std::nearbyint(static_cast<double>(screen) - window));
+    const auto difference = static_cast<int64_t>(roundHalfEven(static_cast<double>(screen) - window));
     return static_cast<double>(difference / 2);
 }
 
