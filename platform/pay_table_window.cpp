@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "assets/asset_names.h"
 #include "pictures.h"
 #include "window_definitions.h"
 
@@ -23,7 +24,7 @@ PayTableWindow::PayTableWindow(machine::FormEvents& events) : QWidget(nullptr, Q
     setObjectName("tamblorpays");
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("PAYTABLE");
-    setWindowIcon(loadPicture(":/pictures/icon.png", 1.0));
+    setWindowIcon(loadPicture(assets::kIconPicture, 1.0));
     setBackgroundRole(QPalette::Window);
     setAutoFillBackground(true);
     resize(kPayTableWidth, kPayTableHeight);
@@ -36,7 +37,7 @@ PayTableWindow::PayTableWindow(machine::FormEvents& events) : QWidget(nullptr, Q
     image->setLineWidth(1);
     image->setScaledContents(true);
     image->setGeometry(0, 0, pixels(kImageWidth), pixels(kImageHeight));
-    image->setPixmap(loadPicture(":/pictures/paytable.png", devicePixelRatioF()));
+    image->setPixmap(loadPicture(assets::kPaytablePicture, devicePixelRatioF()));
 
     auto* button = new QPushButton("close  paytable", this);
     button->setObjectName("Command1");

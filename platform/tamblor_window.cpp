@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <future>
 #include <stdexcept>
+#include "assets/asset_names.h"
 #include "controls.h"
 #include "machine/stats_file.h"
 #include "pictures.h"
@@ -99,7 +100,7 @@ TamblorWindow::TamblorWindow()
                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("tamblor"));
     setWindowTitle(text(kWindowCaption));
-    setWindowIcon(loadPicture(":/pictures/icon.png", 1.0));
+    setWindowIcon(loadPicture(assets::kIconPicture, 1.0));
     build();
 }
 
@@ -412,8 +413,7 @@ const QPixmap& TamblorWindow::image(machine::ImageList list, int index) const {
     if (index < 1 || static_cast<size_t>(index) > images.size()) return none_;
     const auto i = static_cast<size_t>(index - 1);
     if (!imageLoaded_[l][i]) {
-        const std::string path = ":/pictures/ImageList" + std::to_string(kImageLists[l].resourceList) +
-                                 "/" + std::to_string(index) + ".png";
+        const std::string path = assets::imageListPicture(kImageLists[l].resourceList, index);
         images[i] = loadPicture(path, devicePixelRatioF());
         imageLoaded_[l][i] = true;
     }
