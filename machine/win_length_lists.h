@@ -74,69 +74,50 @@ inline constexpr std::array<WinSum, 71> kLongSums{{
 }};
 
 namespace win_detail {
-// Every cell value is a whole number of tenths, so every pattern sum is too:
-// a sum is looked up by its count of tenths, one load instead of a scan of 95
-// sums (the evaluation runs eight of them a spin).
+// Every cell value is a whole number of tenths, so every pattern sum is too,
+// and a table by the sum's count of tenths finds its row in one step. A scan
+// of the 95 sums would do for play; the table keeps the return table over
+// every stop combination (eight lookups each) within a second.
 inline constexpr int64_t kTenth = Fixed4::kScale / 10;
-inline constexpr int kIndexSize = 1048;  // sums up to 104.7
+inline constexpr int kTenthsCount = 1048;  // 0 to 104.7, the largest winning sum
 
-// A sum's code: 0 for no win, 1 + its position in kTwoReelSums, or
-// kLongBase + its position in kLongSums. One code per sum, since no sum
-// stands in both lists; the evaluation keeps its pays by code.
-inline constexpr int kLongBase = 1 + static_cast<int>(kTwoReelSums.size());
-inline constexpr int kCodeCount = kLongBase + static_cast<int>(kLongSums.size());
+struct RowsByTenths {
+    std::array<const WinRow*, kTenthsCount> twoReel{};
+    std::array<const WinRow*, kTenthsCount> longer{};
+};
 
 template <size_t N>
-consteval void fillCodes(std::array<uint8_t, kIndexSize>& codes, const std::array<WinSum, N>& sums, int base) {
-    for (size_t i = 0; i < N; ++i) {
-        const int64_t count = sums[i].sum.count();
-        if (count % kTenth != 0 || count <= 0 || count / kTenth >= kIndexSize) throw "sum off the index";
-        uint8_t& slot = codes[static_cast<size_t>(count / kTenth)];
-        if (slot != 0) throw "sum stands twice";
-        slot = static_cast<uint8_t>(base + static_cast<int>(i));
+consteval void enterRows(std::array<const WinRow*, kTenthsCount>& rows, const std::array<WinSum, N>& sums) {
+    for (const WinSum& w : sums) {
+        const int64_t count = w.sum.count();
+        if (count < 0 || count % kTenth != 0 || count / kTenth >= kTenthsCount) throw "sum off the table";
+        const WinRow*& slot = rows[static_cast<size_t>(count / kTenth)];
+        if (slot != nullptr) throw "sum stands twice";
+        slot = &w.row;
     }
 }
 
-consteval std::array<uint8_t, kIndexSize> buildSumCodes() {
-    std::array<uint8_t, kIndexSize> codes{};
-    fillCodes(codes, kTwoReelSums, 1);
-    fillCodes(codes, kLongSums, kLongBase);
-    return codes;
+consteval RowsByTenths buildRowsByTenths() {
+    RowsByTenths t;
+    enterRows(t.twoReel, kTwoReelSums);
+    enterRows(t.longer, kLongSums);
+    for (size_t i = 0; i < t.twoReel.size(); ++i)
+        if (t.twoReel[i] != nullptr && t.longer[i] != nullptr) throw "sum in two rows";
+    return t;
 }
 
-inline constexpr std::array<uint8_t, kIndexSize> kSumCodes = buildSumCodes();
-
-// 1/125 modulo 2^64: a multiple of 125 times it gives the exact quotient,
-// any other count something far larger.
-consteval uint64_t inverseOf125() {
-    uint64_t x = 125;  // its own inverse to 3 bits; each step doubles the bits
-    for (int i = 0; i < 5; ++i) x *= 2 - 125 * x;
-    return x;
-}
-inline constexpr uint64_t kInverse125 = inverseOf125();
-static_assert(kTenth == 125 * 8 && kInverse125 * 125 == 1);
-
-// The code of any sum; one that is no whole number of tenths or lies outside
-// the index is in no row (slot 0, the sum 0, stands for them all). The count
-// of tenths is the product with the inverse of 125, rotated right by the
-// 3 bits of 8: a whole number of tenths gives its quotient, any other count
-// (a negative one too) a value above 2^64 / 1000, far past the index. No
-// division, and no branch on whether the sum wins, which nothing can foresee
-// in the evaluation's eight lookups a spin.
-constexpr int sumCode(Fixed4 sum) {
-    const uint64_t scaled = static_cast<uint64_t>(sum.count()) * kInverse125;
-    const uint64_t tenths = (scaled >> 3) | (scaled << 61);
-    return kSumCodes[tenths < kIndexSize ? static_cast<size_t>(tenths) : 0];
-}
+inline constexpr RowsByTenths kRowsByTenths = buildRowsByTenths();
 }  // namespace win_detail
 
 // The row that holds a pattern sum, or nullptr when the sum is no win. The
 // two-reel rows take part only when asked (for the ten).
 constexpr const WinRow* findWinRow(Fixed4 sum, bool withTwoReelRows) {
-    const int code = win_detail::sumCode(sum);
-    if (code >= win_detail::kLongBase) return &kLongSums[static_cast<size_t>(code - win_detail::kLongBase)].row;
-    if (code != 0 && withTwoReelRows) return &kTwoReelSums[static_cast<size_t>(code - 1)].row;
-    return nullptr;
+    const int64_t count = sum.count();
+    if (count < 0 || count % win_detail::kTenth != 0 || count / win_detail::kTenth >= win_detail::kTenthsCount)
+        return nullptr;
+    const auto tenths = static_cast<size_t>(count / win_detail::kTenth);
+    if (const WinRow* row = win_detail::kRowsByTenths.longer[tenths]) return row;
+    return withTwoReelRows ? win_detail::kRowsByTenths.twoReel[tenths] : nullptr;
 }
 
 // The same lookup as a value, or none when the sum is no win.

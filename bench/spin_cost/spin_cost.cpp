@@ -1,6 +1,7 @@
 // The cost of one spin's rules: clear the last result, draw and record five
 // reels, evaluate. No window, no sound: exactly the functions the spin chain
-// calls between its toolkit calls.
+// calls between its toolkit calls. A figure to follow, not a goal: no player
+// sees a spin's rules, which run once a click.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
