@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 #include "machine/toolkit.h"
@@ -41,6 +42,9 @@ struct Picture {
     int image = 0;  // 0: nothing loaded yet
     bool operator==(const Picture&) const = default;
 };
+
+// How gtest prints an overlay's picture in a failure.
+inline void PrintTo(const Picture& p, std::ostream* os) { *os << "ImageList" << listNumber(p.list) << " " << p.image; }
 
 struct ReelMove {
     int reel;

@@ -9,6 +9,7 @@
 #include "machine/evaluation.h"
 #include "machine/reel_draw.h"
 #include "machine/win_length_lists.h"
+#include "tests/fakes/screen_letters.h"
 
 namespace {
 
@@ -43,7 +44,6 @@ std::vector<Pattern> allPatterns() {
     return out;
 }
 
-bool hasSymbol(ReelState s) { return s == ReelState::symbol || s == ReelState::both; }
 bool hasBall(ReelState s) { return s == ReelState::ball || s == ReelState::both; }
 
 // The rule in words: the win runs from reel 1 over each following reel that
@@ -91,19 +91,22 @@ Expected expectedWin(Symbol s, const Pattern& p) {
     return e;
 }
 
-// The cells of one symbol's pattern: the symbol in row 1 and the ball in row 3
-// of a reel that shows both, either alone in row 2.
+// The screen of one symbol's pattern: the symbol in row 1 and the ball in
+// row 3 of a reel that shows both, either alone in row 2.
 MachineState stateFor(Symbol s, const Pattern& p) {
-    MachineState st;
+    std::array<std::string, kRows> rows;
     for (int reel = 1; reel <= kReels; ++reel) {
-        const bool both = p[reel] == ReelState::both;
-        if (hasSymbol(p[reel])) st.cellsOf(s)[cellOf(reel, both ? 1 : 2)] = kReelWeight[reel];
-        if (hasBall(p[reel])) {
-            const int cell = cellOf(reel, both ? 3 : 2);
-            for (CellArray& cells : st.symbolCells) cells[cell] = kBallWeight[reel];
-            st.ballFlag[cell] = 1;
+        std::string column = "...";
+        switch (p[reel]) {
+            case ReelState::none: break;
+            case ReelState::symbol: column[1] = fakes::screenLetter(s); break;
+            case ReelState::ball: column[1] = 'B'; break;
+            case ReelState::both: column = {fakes::screenLetter(s), '.', 'B'}; break;
         }
+        for (int row = 0; row < kRows; ++row) rows[row] += {column[row], ' '};
     }
+    MachineState st;
+    fakes::recordScreen(st, {rows[0].c_str(), rows[1].c_str(), rows[2].c_str()});
     return st;
 }
 
@@ -255,11 +258,9 @@ TEST(OutOfPlay, aBallInACoveredCellNeitherStandsInNorCountsAsABall) {
     // cell is covered and the king wins plain, one way.
     for (int16_t betCost : {int16_t{25}, int16_t{1}}) {
         MachineState st;
-        st.cellsOf(Symbol::king)[2] = 8_fx;
-        st.cellsOf(Symbol::king)[5] = 7_fx;
-        st.cellsOf(Symbol::king)[8] = 6_fx;
-        for (CellArray& cells : st.symbolCells) cells[4] = 11.5_fx;
-        st.ballFlag[4] = 1;
+        fakes::recordScreen(st, {".  B  .  .  .",
+                                 "K  K  K  .  .",
+                                 ".  .  .  .  ."});
         const Evaluation ev = evaluateSpin(st, betCost);
         if (betCost == 25) {
             EXPECT_EQ(ev.spinWin, 40.0f);
@@ -278,45 +279,39 @@ TEST(OutOfPlay, aBallInACoveredCellNeitherStandsInNorCountsAsABall) {
 TEST(ScatterPay, paysBetCostTimesTheFactorAndCountsCoveredCells) {
     struct Case {
         int16_t betCost;
-        std::set<int> scatters;
+        fakes::Screen screen;
+        int16_t scatters;
         float pay;
     };
     const Case cases[] = {
-        {25, {}, 0.0f},
-        {25, {2}, 0.0f},
-        {25, {1, 5}, 50.0f},
-        {7, {1, 5, 10}, 35.0f},  // cell 10 is covered at 27 ways
-        {3, {1, 4}, 6.0f},
-        {15, {3, 6, 9, 12}, 300.0f},
-        {1, {1, 4, 7, 10, 13}, 400.0f},  // all but cell 1 covered
-        {25, {1, 5, 9, 11, 14}, 10000.0f},
+        {25, {".  .  .  .  .", ".  .  .  .  .", ".  .  .  .  ."}, 0, 0.0f},
+        {25, {".  .  .  .  .", "S  .  .  .  .", ".  .  .  .  ."}, 1, 0.0f},
+        {25, {"S  .  .  .  .", ".  S  .  .  .", ".  .  .  .  ."}, 2, 50.0f},
+        {7, {"S  .  .  S  .", ".  S  .  .  .", ".  .  .  .  ."}, 3, 35.0f},  // reel 4 row 1 is covered at 27 ways
+        {3, {"S  S  .  .  .", ".  .  .  .  .", ".  .  .  .  ."}, 2, 6.0f},
+        {15, {".  .  .  .  .", ".  .  .  .  .", "S  S  S  S  ."}, 4, 300.0f},
+        {1, {"S  S  S  S  S", ".  .  .  .  .", ".  .  .  .  ."}, 5, 400.0f},  // all but reel 1 covered
+        {25, {"S  .  .  .  .", ".  S  .  S  S", ".  .  S  .  ."}, 5, 10000.0f},
     };
     for (const Case& c : cases) {
         MachineState st;
-        for (int cell : c.scatters) st.scatterFlag[cell] = 1;
+        fakes::recordScreen(st, c.screen);
         const Evaluation ev = evaluateSpin(st, c.betCost);
-        EXPECT_EQ(ev.spinWin, c.pay) << c.betCost << " with " << c.scatters.size();
-        EXPECT_EQ(ev.scatterTimer, c.scatters.size() >= 2);
-        EXPECT_EQ(st.scatterFlag[kScatterCount], static_cast<int16_t>(c.scatters.size()));
+        EXPECT_EQ(ev.spinWin, c.pay) << c.betCost << " with " << c.scatters;
+        EXPECT_EQ(ev.scatterTimer, c.scatters >= 2);
+        EXPECT_EQ(st.scatterFlag[kScatterCount], c.scatters);
         EXPECT_FALSE(ev.ballTimer || ev.portraitTimer);
     }
 }
 
 TEST(PayRules, symbolWinsAndTheScatterPayAddUp) {
-    // Portrait S B SB - - (300 coins, two timers) and the queen S S S - -
-    // (10 coins) in one spin, with two scatters (2 x 25).
+    // Portrait S B SB - - (300 coins, two timers) and the queen S SB SB - -
+    // (8 + 7 + 11.5 + 6 + 19.3, three reels four ways, 40 coins) in one spin,
+    // with two scatters (2 x 25).
     MachineState st;
-    st.cellsOf(Symbol::portrait)[2] = 8_fx;
-    st.cellsOf(Symbol::queen)[3] = 8_fx;
-    st.cellsOf(Symbol::queen)[6] = 7_fx;
-    for (CellArray& cells : st.symbolCells) {
-        cells[5] = 11.5_fx;
-        cells[9] = 19.3_fx;
-    }
-    st.ballFlag[5] = st.ballFlag[9] = 1;
-    st.cellsOf(Symbol::portrait)[8] = 6_fx;
-    st.cellsOf(Symbol::queen)[7] = 6_fx;  // queen 8 + 7 + 11.5 + 6 + 19.3: S SB SB
-    st.scatterFlag[1] = st.scatterFlag[13] = 1;
+    fakes::recordScreen(st, {"S  .  Q  .  S",
+                             "P  B  P  .  .",
+                             "Q  Q  B  .  ."});
     const Evaluation ev = evaluateSpin(st, 25);
     EXPECT_EQ(st.cellsOf(Symbol::portrait)[kPatternSum], 44.8_fx);
     EXPECT_EQ(st.cellsOf(Symbol::queen)[kPatternSum], 51.8_fx);

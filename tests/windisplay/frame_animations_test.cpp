@@ -5,7 +5,7 @@
 #include <numeric>
 #include <string>
 #include <vector>
-#include "screen.h"
+#include "tests/fakes/screen_letters.h"
 #include "tests/fakes/fake_toolkit.h"
 #include "windisplay/win_display.h"
 
@@ -14,8 +14,8 @@ namespace {
 using machine::ImageList;
 using machine::MachineState;
 using windisplay::WinDisplay;
-using wintest::Cells;
-using wintest::Screen;
+using fakes::Cells;
+using fakes::Screen;
 
 std::vector<int> frames(int first, int last) {
     std::vector<int> v(static_cast<size_t>(last - first + 1));
@@ -106,7 +106,7 @@ class FrameFamily : public ::testing::TestWithParam<Family> {};
 TEST_P(FrameFamily, playsItsCyclesAndEndsEachAsTheFamilyTableSays) {
     const Family& f = GetParam();
     Rig rig;
-    wintest::loadScreen(rig.st, f.screen);
+    fakes::loadScreen(rig.st, f.screen);
     ASSERT_EQ((rig.wd.*f.counter)(), 0);
 
     const std::vector<int> expected = concat(concat(f.firstCycle, f.laterCycle), f.laterCycle);
@@ -131,12 +131,12 @@ TEST_P(FrameFamily, playsItsCyclesAndEndsEachAsTheFamilyTableSays) {
 TEST_P(FrameFamily, resumesInTheNextSpinAfterTheFrameItLastShowed) {
     const Family& f = GetParam();
     Rig rig;
-    wintest::loadScreen(rig.st, f.screen);
+    fakes::loadScreen(rig.st, f.screen);
     for (size_t n = 0; n < f.stopAfter; ++n) rig.tick(f.tick);
     const int lastShown = f.firstCycle[f.stopAfter - 1];
 
     // The next spin clears the result and the overlays; the counter stays.
-    wintest::loadScreen(rig.st, f.nextSpin);
+    fakes::loadScreen(rig.st, f.nextSpin);
     rig.ui.overlayPicture = {};
     rig.ui.overlayVisible = {};
     const TickTrace t = rig.tick(f.tick);
@@ -190,7 +190,7 @@ class AnimatedCells : public ::testing::TestWithParam<CellCase> {};
 TEST_P(AnimatedCells, portraitAndBallAnimationsPlayOnTheirOwnCellsOnly) {
     const CellCase& c = GetParam();
     Rig rig;
-    wintest::loadScreen(rig.st, c.screen, c.betCost);
+    fakes::loadScreen(rig.st, c.screen, c.betCost);
     const TickTrace portrait = rig.tick(&WinDisplay::portraitAnimation);
     const TickTrace ball = rig.tick(&WinDisplay::ballAnimation);
 
@@ -212,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(WinDisplay, AnimatedCells, ::testing::ValuesIn(kCellCas
 // cycle ends and Timerflash comes on at the 31st tick all the same.
 TEST(FrameAnimations, portraitWithoutAWinStillEndsItsCycle) {
     Rig rig;
-    wintest::loadScreen(rig.st, {"K  K  K  .  .", ".  .  .  .  .", ".  .  .  .  ."});
+    fakes::loadScreen(rig.st, {"K  K  K  .  .", ".  .  .  .  .", ".  .  .  .  ."});
     for (int n = 1; n <= 30; ++n) EXPECT_TRUE(rig.tick(&WinDisplay::portraitAnimation).cellsInOrder.empty());
     const TickTrace end = rig.tick(&WinDisplay::portraitAnimation);
     EXPECT_TRUE(end.cellsInOrder.empty());
@@ -250,7 +250,7 @@ class ScatterCells : public ::testing::TestWithParam<ScatterCase> {};
 TEST_P(ScatterCells, everyScatterPlaysAndItsCoverIsHiddenAtEveryTick) {
     const ScatterCase& c = GetParam();
     Rig rig;
-    wintest::loadScreen(rig.st, c.screen, c.betCost);
+    fakes::loadScreen(rig.st, c.screen, c.betCost);
     for (int cell : machine::kCoverOrder) rig.ui.coverVisible[static_cast<size_t>(cell)] = true;
     for (int n = 1; n <= 3; ++n) {
         const TickTrace t = rig.tick(&WinDisplay::scatterAnimation);

@@ -6,8 +6,8 @@
 #include "machine/evaluation.h"
 #include "machine/meter_record.h"
 #include "machine/reel_draw.h"
+#include "tests/fakes/fake_toolkit.h"
 #include "tests/machine/play_rig.h"
-#include "screen.h"
 #include "timer_clock.h"
 
 namespace {

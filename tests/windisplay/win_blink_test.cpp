@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 #include <vector>
-#include "screen.h"
+#include "tests/fakes/screen_letters.h"
 #include "tests/fakes/fake_toolkit.h"
 #include "windisplay/win_display.h"
 
@@ -12,8 +12,8 @@ namespace {
 
 using machine::MachineState;
 using windisplay::WinDisplay;
-using wintest::Cells;
-using wintest::Screen;
+using fakes::Cells;
+using fakes::Screen;
 
 // What one blinking tick did, in a short form: "" (nothing), "cover 1 4 7"
 // (the overlays it showed), "uncover" (Timerflash switched on, then every
@@ -74,7 +74,7 @@ struct Rig {
     }
     // Brings the blinking to beat 0 and phase 1 through a spin no group won.
     void toCycleStart() {
-        wintest::loadScreen(st, kNothing);
+        fakes::loadScreen(st, kNothing);
         expectSteps({{1, 1, ""}, {2, 1, ""}, {0, 1, "uncover"}});
     }
     static constexpr Screen kNothing{".  .  .  .  .", ".  .  .  .  .", ".  .  .  .  ."};
@@ -88,7 +88,7 @@ constexpr Screen kJackAndKing{"J  J  J  .  .", "K  K  K  .  .", ".  .  .  .  ."}
 TEST(WinBlink, jackAloneFromTheCycleStart) {
     Rig rig;
     rig.toCycleStart();
-    wintest::loadScreen(rig.st, kJack);
+    fakes::loadScreen(rig.st, kJack);
     rig.expectSteps({
         {1, 2, "cover 1 4 7"},
         {2, 2, ""},
@@ -106,7 +106,7 @@ TEST(WinBlink, jackAloneFromTheCycleStart) {
 TEST(WinBlink, jackThenKingThenAnEmptyCoverBeat) {
     Rig rig;
     rig.toCycleStart();
-    wintest::loadScreen(rig.st, kJackAndKing);
+    fakes::loadScreen(rig.st, kJackAndKing);
     rig.expectSteps({
         {1, 2, "cover 1 4 7"}, {2, 2, ""}, {0, 3, "uncover"},
         {1, 4, "cover 1 4 7"}, {2, 4, ""}, {0, 5, "uncover"},
@@ -121,7 +121,7 @@ TEST(WinBlink, firstBlinkingAfterStartUpGivesTheJackFiveSteps) {
     Rig rig;
     ASSERT_EQ(rig.wd.flashBeat(), 0);
     ASSERT_EQ(rig.wd.flashPhase(), 0);
-    wintest::loadScreen(rig.st, kJack);
+    fakes::loadScreen(rig.st, kJack);
     rig.expectSteps({
         {1, 1, "cover 1 4 7"}, {2, 1, ""}, {0, 2, "uncover"},
         {1, 3, "cover 1 4 7"}, {2, 3, ""}, {0, 4, "uncover"},
@@ -133,7 +133,7 @@ TEST(WinBlink, firstBlinkingAfterStartUpGivesTheJackFiveSteps) {
 TEST(WinBlink, violinAndPortraitCycleForEverAndThePortraitStaysShowing) {
     Rig rig;
     // Violin in row 1, portrait in row 2, reels 1..3.
-    wintest::loadScreen(rig.st, {"V  V  V  .  .", "P  P  P  .  .", ".  .  .  .  ."});
+    fakes::loadScreen(rig.st, {"V  V  V  .  .", "P  P  P  .  .", ".  .  .  .  ."});
     const std::vector<Step> turn{
         {1, 26, "cover 1 4 7"}, {2, 26, ""}, {0, 27, "uncover but 2 5 8"},
         {1, 28, "cover 1 4 7"}, {2, 28, ""}, {0, 29, "uncover but 2 5 8"},
@@ -163,11 +163,11 @@ TEST(WinBlink, countersCarryOverIntoTheNextSpin) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Rig rig;
-        wintest::loadScreen(rig.st, kJack);
+        fakes::loadScreen(rig.st, kJack);
         rig.expectSteps({{1, 1, "cover 1 4 7"}, {2, 1, ""}, {0, 2, "uncover"}, {1, 3, "cover 1 4 7"}});
         // The next spin switched the timer off and hid the overlays; the
         // blinking resumes at beat 1, phase 3.
-        wintest::loadScreen(rig.st, c.next);
+        fakes::loadScreen(rig.st, c.next);
         rig.expectSteps(c.steps);
     }
 }
@@ -211,7 +211,7 @@ class BlinkCovers : public ::testing::TestWithParam<CoverCase> {};
 TEST_P(BlinkCovers, aTurnCoversTheWinningCellsOnReelsOneToTheWinLength) {
     const CoverCase& c = GetParam();
     Rig rig;
-    wintest::loadScreen(rig.st, c.screen, c.betCost);
+    fakes::loadScreen(rig.st, c.screen, c.betCost);
     rig.wd.winBlink();
     Cells shown;
     for (const std::string& entry : rig.ui.log) {
@@ -228,7 +228,7 @@ TEST_P(BlinkCovers, aTurnCoversTheWinningCellsOnReelsOneToTheWinLength) {
 TEST_P(BlinkCovers, everyCoverIsLiftedAtTheNextUncoverBeat) {
     const CoverCase& c = GetParam();
     Rig rig;
-    wintest::loadScreen(rig.st, c.screen, c.betCost);
+    fakes::loadScreen(rig.st, c.screen, c.betCost);
     for (int n = 1; n <= 90; ++n) {
         rig.wd.winBlink();
         if (rig.wd.flashBeat() != 0) continue;
@@ -261,7 +261,7 @@ TEST(WinBlink, uncoverBeatSparesOnlyPortraitAndBallCellsInPlay) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Rig rig;
-        wintest::loadScreen(rig.st, c.screen, c.betCost);
+        fakes::loadScreen(rig.st, c.screen, c.betCost);
         rig.tick();
         rig.tick();
         EXPECT_EQ(rig.tick().what, c.uncover);
@@ -272,7 +272,7 @@ TEST(WinBlink, uncoverBeatSparesOnlyPortraitAndBallCellsInPlay) {
 // stops: every uncover beat switches Timerflash on again.
 TEST(WinBlink, nothingCoveredWhenOnlyScattersAndThePortraitWon) {
     Rig rig;
-    wintest::loadScreen(rig.st, {"P  P  P  .  S", ".  .  .  S  .", ".  .  .  .  ."});
+    fakes::loadScreen(rig.st, {"P  P  P  .  S", ".  .  .  S  .", ".  .  .  .  ."});
     for (int n = 1; n <= 60; ++n) {
         const Step s = rig.tick();
         EXPECT_EQ(s.what, s.beat == 0 ? "uncover but 1 4 7" : "") << "tick " << n;
@@ -284,7 +284,7 @@ TEST(WinBlink, nothingCoveredWhenOnlyScattersAndThePortraitWon) {
 // Timerflash: the spin's result is read only and no other timer is touched.
 TEST(WinDisplay, ticksWriteNothingButOverlaysCoversAndTimerflash) {
     MachineState st;
-    wintest::loadScreen(st, {"P  B  K  B  S", "K  K  P  P  .", "S  P  B  K  K"}, 7);
+    fakes::loadScreen(st, {"P  B  K  B  S", "K  K  P  P  .", "S  P  B  K  K"}, 7);
     const MachineState before = st;
     fakes::FakeToolkit ui;
     WinDisplay wd(st, ui);
