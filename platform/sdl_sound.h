@@ -1,14 +1,11 @@
 #pragma once
-// machine::Sound on SDL2_mixer: one channel, so a new clip cuts off the one
-// playing. Without an audio device, or for a clip that cannot be decoded,
-// there is silence and the game goes on.
-#include <cstddef>
+// machine::Sound on SDL2's audio device alone: one clip at a time, converted
+// to the device's format as it plays, so a new clip cuts off the one playing
+// and a stop silences it at once. Without an audio device, or for a clip that
+// cannot be decoded, there is silence and the game goes on.
 #include <cstdint>
-#include <map>
-#include <utility>
+#include <memory>
 #include "machine/sound.h"
-
-struct Mix_Chunk;
 
 namespace platform {
 
@@ -28,17 +25,28 @@ public:
     // False when no audio device could be opened.
     bool hasDevice() {
         open();
-        return open_;
+        return device_ != 0;
     }
 
 private:
-    Mix_Chunk* chunkOf(const machine::Clip& clip);
+    // The clip playing: its samples as decoded, and their conversion to the
+    // device's format, fed a piece at a time.
+    struct Voice;
+    // Fills the device's buffer; runs on the device's thread, under its lock.
+    static void fill(void* sound, uint8_t* out, int length);
+    // Null when the clip cannot be played.
+    std::unique_ptr<Voice> decode(const machine::Clip& clip) const;
+    // Puts `next` (null: silence) in place of the clip playing.
+    void replaceVoice(std::unique_ptr<Voice> next);
 
     bool tried_ = false;
-    bool open_ = false;
-    // Decoded once per clip: keyed by the clip's bytes' address and size,
-    // which stay put while the window lives. nullptr: cannot play.
-    std::map<std::pair<const uint8_t*, size_t>, Mix_Chunk*> chunks_;
+    uint32_t device_ = 0;
+    // The device's format, once it is open.
+    uint16_t deviceFormat_ = 0;
+    uint8_t deviceChannels_ = 0;
+    int deviceRate_ = 0;
+    uint8_t silence_ = 0;
+    std::unique_ptr<Voice> voice_;  // read by fill()
 };
 
 }  // namespace platform

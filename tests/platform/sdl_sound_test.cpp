@@ -16,35 +16,46 @@ using platform::SdlSound;
 
 namespace {
 
-// A WAVE image of 8-bit mono PCM at 11025 Hz, every sample `level`.
-machine::Clip steadyClip(uint8_t level, double seconds) {
-    const auto samples = static_cast<uint32_t>(11025 * seconds);
-    machine::Clip c(44 + samples, level);
-    size_t at = 0;
+// A WAVE image of PCM samples: `frames` holds one value per channel per
+// frame, bytes as the file stores them (8-bit unsigned or 16-bit signed).
+machine::Clip waveImage(uint32_t rate, uint16_t bits, uint16_t channels, const std::vector<int>& frames) {
+    const auto bytesPerSample = static_cast<uint16_t>(bits / 8);
+    const auto dataBytes = static_cast<uint32_t>(frames.size() * bytesPerSample);
+    machine::Clip c;
     const auto tag = [&](const char* t) {
-        for (int i = 0; i < 4; ++i) c[at++] = static_cast<uint8_t>(t[i]);
+        for (int i = 0; i < 4; ++i) c.push_back(static_cast<uint8_t>(t[i]));
     };
     const auto u32 = [&](uint32_t v) {
-        for (int i = 0; i < 4; ++i) c[at++] = static_cast<uint8_t>(v >> (8 * i));
+        for (int i = 0; i < 4; ++i) c.push_back(static_cast<uint8_t>(v >> (8 * i)));
     };
     const auto u16 = [&](uint16_t v) {
-        c[at++] = static_cast<uint8_t>(v);
-        c[at++] = static_cast<uint8_t>(v >> 8);
+        c.push_back(static_cast<uint8_t>(v));
+        c.push_back(static_cast<uint8_t>(v >> 8));
     };
     tag("RIFF");
-    u32(36 + samples);
+    u32(36 + dataBytes);
     tag("WAVE");
     tag("fmt ");
     u32(16);
-    u16(1);      // PCM
-    u16(1);      // mono
-    u32(11025);  // rate
-    u32(11025);  // bytes per second
-    u16(1);      // block
-    u16(8);      // bits
+    u16(1);  // PCM
+    u16(channels);
+    u32(rate);
+    u32(rate * channels * bytesPerSample);
+    u16(static_cast<uint16_t>(channels * bytesPerSample));
+    u16(bits);
     tag("data");
-    u32(samples);
+    u32(dataBytes);
+    for (const int v : frames) {
+        if (bits == 8) c.push_back(static_cast<uint8_t>(v));
+        else u16(static_cast<uint16_t>(static_cast<int16_t>(v)));
+    }
     return c;
+}
+
+// 8-bit mono PCM at 11025 Hz, every sample `level`, as most of the game's
+// clips are.
+machine::Clip steadyClip(uint8_t level, double seconds) {
+    return waveImage(11025, 8, 1, std::vector<int>(static_cast<size_t>(11025 * seconds), level));
 }
 
 enum class Heard { silence, a, b, other };
@@ -143,6 +154,55 @@ TEST_F(DiskAudio, aClipThatCannotPlayGivesSilence) {
     const std::vector<Heard> out = heard();
     EXPECT_GT(out.size(), 0u);
     EXPECT_EQ(count(out, Heard::silence), static_cast<int64_t>(out.size()));
+}
+
+// The game's two formats reach the 44100 Hz stereo output at their own
+// length and on the right channels: a mono clip on both, a stereo clip's
+// left and right kept apart.
+TEST_F(DiskAudio, bothClipFormatsPlayAtTheirLengthOnTheirChannels) {
+    struct Case {
+        const char* name;
+        machine::Clip clip;
+        Heard left, right;
+    };
+    constexpr double kSeconds = 0.25;
+    const auto frames = [&](uint32_t rate) { return static_cast<size_t>(rate * kSeconds); };
+    std::vector<int> stereo;
+    for (size_t i = 0; i < frames(44100); ++i) stereo.insert(stereo.end(), {24000, -24000});
+    const Case cases[] = {
+        {"8-bit mono 11025 Hz", waveImage(11025, 8, 1, std::vector<int>(frames(11025), 230)), Heard::a, Heard::a},
+        {"16-bit stereo 44100 Hz", waveImage(44100, 16, 2, stereo), Heard::a, Heard::b},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            SdlSound sound;
+            ASSERT_TRUE(sound.hasDevice());
+            sound.playClip(c.clip);
+            wait(600);
+        }
+        const std::vector<Heard> out = heard();
+        std::vector<Heard> left, right;
+        for (size_t i = 0; i + 1 < out.size(); i += 2) {
+            left.push_back(out[i]);
+            right.push_back(out[i + 1]);
+        }
+        const auto expected = static_cast<double>(frames(44100));
+        EXPECT_NEAR(static_cast<double>(count(left, c.left)), expected, expected * 0.03);
+        EXPECT_NEAR(static_cast<double>(count(right, c.right)), expected, expected * 0.03);
+        // Only the conversion's edges lie between silence and the clip's level.
+        EXPECT_LT(count(out, Heard::other), 64);
+    }
+}
+
+// A clip asked for before the device was opened opens it and plays.
+TEST_F(DiskAudio, aClipBeforeTheDeviceIsOpenStillPlays) {
+    {
+        SdlSound sound;
+        sound.playClip(clipA);
+        wait(300);
+    }
+    EXPECT_GT(count(heard(), Heard::a), 44100 * 2 / 10);
 }
 
 TEST(NoAudioDevice, playingAndStoppingDoNothing) {
