@@ -3,12 +3,12 @@
 // comes before the main window.
 #include <QApplication>
 #include <QSessionManager>
-#include <QTimer>
 #include "app/tamblor_form.h"
 #include "assets/asset_resources.h"
 #include "machine/clock_random.h"
 #include "machine/meter_file.h"
 #include "platform/close_signals.h"
+#include "platform/first_paint.h"
 #include "platform/qt_resources.h"
 #include "platform/qt_toolkit.h"
 #include "platform/run_time_error.h"
@@ -19,8 +19,6 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     initAssetResources();
-    // The pictures are decoded on worker threads while the rest starts.
-    platform::TamblorWindow::preloadPictures();
 
     // SIGTERM and SIGHUP become close requests.
     platform::CloseSignals closeSignals;
@@ -71,7 +69,8 @@ int main(int argc, char** argv) {
                      });
 
     window.show();
-    // The audio device opens once the window is up, before the first spin.
-    QTimer::singleShot(0, &window, [&sound] { sound.open(); });
+    // The audio device opens once the window has been painted, before the
+    // first spin can ask for a clip.
+    platform::afterFirstPaint(window, [&sound] { sound.open(); });
     return app.exec();
 }
