@@ -7,11 +7,10 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include "machine/symbols.h"
 
 namespace assets {
 
-inline constexpr int kReelPictures = 5;
-inline constexpr int kReelPictureCells = 27;
 inline constexpr int kCellPixels = 90;
 
 // ImageList1: scatterFrames; ImageList2: portraitFrames; ImageList3: ballFrames
@@ -37,9 +36,10 @@ inline constexpr std::string_view kPicscreenPicture = ":/pictures/picscreen.png"
 inline constexpr std::string_view kIconPicture = ":/pictures/icon.png";
 inline constexpr std::string_view kPaytablePicture = ":/pictures/paytable.png";
 
-// reel 1..5: 90 x 2430, 27 cells of 90 x 90.
-inline std::string reelPicture(int reel) {
-    return ":/pictures/reel" + std::to_string(reel) + ".png";
+// The symbol on the reels' paper, 90 x 90: the strip pictures are columns of
+// these cells (machine::pictureCellSymbol), so each symbol is stored once.
+inline std::string cellPicture(machine::Symbol symbol) {
+    return ":/pictures/cells/" + std::string(machine::symbolName(symbol)) + ".png";
 }
 // list 1..3, index 1..kImageListSizes[list].
 inline std::string imageListPicture(int list, int index) {
@@ -54,6 +54,16 @@ inline std::string playPicture(int index) {
     return ":/pictures/play" + std::to_string(index) + ".png";
 }
 
+// A picture path names the picture, not a file: at 1x the resource of that
+// name holds the picture stored unpacked (raw_picture.h), so that it needs no
+// decoding and only what is drawn is read; its "@2x" twin is a PNG file.
+// The file the 1x picture is rendered to: "pictures/backdrop.pix".
+inline std::string storedFile(std::string_view path) {
+    std::string p(path.substr(2));
+    if (p.size() > 4 && p.compare(p.size() - 4, 4, ".png") == 0) p.replace(p.size() - 4, 4, ".pix");
+    return p;
+}
+
 // The same picture at twice the size: "@2x" before ".png".
 inline std::string at2x(std::string_view path) {
     std::string p(path);
@@ -66,16 +76,17 @@ struct PictureSpec {
     std::string path;  // the 1x path
     int width;
     int height;
+    bool atStart = true;  // the main window shows it from the start
 };
 
 // Every picture at 1x with its size in pixels.
 inline std::vector<PictureSpec> allPictures() {
     std::vector<PictureSpec> all;
-    for (int r = 1; r <= kReelPictures; ++r)
-        all.push_back({reelPicture(r), kCellPixels, kCellPixels * kReelPictureCells});
+    for (int s = 0; s < machine::kSymbolCount; ++s)
+        all.push_back({cellPicture(static_cast<machine::Symbol>(s)), kCellPixels, kCellPixels});
     for (int list = 1; list <= 3; ++list)
         for (int i = 1; i <= kImageListSizes[list]; ++i)
-            all.push_back({imageListPicture(list, i), kCellPixels, kCellPixels});
+            all.push_back({imageListPicture(list, i), kCellPixels, kCellPixels, false});
     for (int i = 1; i <= kButtonPictures; ++i)
         all.push_back({linePicture(i), kButtonWidth, kButtonHeight});
     for (int i = 1; i <= kButtonPictures; ++i)
@@ -84,7 +95,7 @@ inline std::vector<PictureSpec> allPictures() {
     all.push_back({std::string(kBackdropPicture), 648, 468});
     all.push_back({std::string(kPicscreenPicture), 572, 309});
     all.push_back({std::string(kIconPicture), 32, 32});
-    all.push_back({std::string(kPaytablePicture), 515, 455});
+    all.push_back({std::string(kPaytablePicture), 515, 455, false});
     return all;
 }
 

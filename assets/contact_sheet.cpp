@@ -12,11 +12,13 @@
 #include "assets/asset_names.h"
 #include "assets/asset_resources.h"
 #include "assets/lettering.h"
+#include "assets/raw_picture.h"
+#include "machine/reel_strips.h"
 
 namespace {
 
 QImage load(const std::string& path) {
-    QImage image(QString::fromStdString(path));
+    QImage image = assets::pictureAt(path);
     if (image.isNull()) std::cerr << "contact_sheet: missing " << path << "\n";
     return image;
 }
@@ -72,7 +74,9 @@ QImage reelsSheet() {
         p.save();
         p.setClipRect(window);
         p.fillRect(window, Qt::white);
-        p.drawImage(window.topLeft(), load(assets::reelPicture(r)));
+        for (int c = 1; c <= machine::kPictureCells; ++c)
+            p.drawImage(window.topLeft() + QPointF(0, (c - 1) * assets::kCellPixels),
+                        load(assets::cellPicture(machine::pictureCellSymbol(r, c))));
         p.setPen(QPen(QColor(40, 40, 40), 1));
         p.drawRect(window.adjusted(0.5, 0.5, -0.5, -0.5));
         p.restore();

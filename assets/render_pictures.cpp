@@ -1,7 +1,9 @@
 // Renders every picture of the game at 1x and 2x into OUTDIR/pictures/...,
-// under the names of assets/asset_names.h.
+// under the names of assets/asset_names.h: the 1x pictures stored unpacked
+// (raw_picture.h), the 2x pictures as PNG files.
 //   render_pictures ARTDIR OUTDIR [FONTFILE]
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <algorithm>
@@ -16,6 +18,7 @@
 #include <vector>
 #include "assets/asset_names.h"
 #include "assets/lettering.h"
+#include "assets/raw_picture.h"
 #include "assets/symbol_art.h"
 
 namespace {
@@ -24,8 +27,10 @@ using Draw = std::function<QImage(const art::Pictures&)>;
 
 std::map<std::string, Draw> pictureDrawings() {
     std::map<std::string, Draw> all;
-    for (int r = 1; r <= assets::kReelPictures; ++r)
-        all[assets::reelPicture(r)] = [r](const art::Pictures& p) { return p.reel(r); };
+    for (int s = 0; s < machine::kSymbolCount; ++s) {
+        const auto symbol = static_cast<machine::Symbol>(s);
+        all[assets::cellPicture(symbol)] = [symbol](const art::Pictures& p) { return p.cell(symbol); };
+    }
     for (int k = 1; k <= assets::kImageListSizes[assets::kScatterList]; ++k)
         all[assets::imageListPicture(assets::kScatterList, k)] = [k](const art::Pictures& p) {
             return p.scatterFrame(k);
@@ -97,10 +102,19 @@ int main(int argc, char** argv) {
                 const QImage image = found->second(pictures[scale - 1]).convertToFormat(QImage::Format_ARGB32);
                 if (image.width() != spec.width * scale || image.height() != spec.height * scale)
                     throw std::runtime_error("wrong size for " + spec.path);
-                const std::string name = (scale == 1 ? spec.path : assets::at2x(spec.path)).substr(2);
+                const std::string name =
+                    scale == 1 ? assets::storedFile(spec.path) : assets::at2x(spec.path).substr(2);
                 const QString file = outDir + "/" + QString::fromStdString(name);
                 QDir().mkpath(QFileInfo(file).path());
-                if (!image.save(file, "PNG")) throw std::runtime_error("cannot write " + file.toStdString());
+                bool written = false;
+                if (scale == 1) {
+                    QFile out(file);
+                    written = out.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                              out.write(assets::rawPicture(image)) > 0 && out.flush();
+                } else {
+                    written = image.save(file, "PNG");
+                }
+                if (!written) throw std::runtime_error("cannot write " + file.toStdString());
             }
         } catch (const std::exception& e) {
             const std::lock_guard lock(failureLock);

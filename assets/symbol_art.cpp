@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numbers>
 #include "assets/lettering.h"
-#include "machine/reel_strips.h"
+#include "machine/symbols.h"
 
 namespace art {
 namespace {
@@ -76,14 +76,6 @@ QImage Pictures::cell(machine::Symbol s) const {
     Painter p(image, scale_);
     paper(p);
     symbol(p, s);
-    return image;
-}
-
-QImage Pictures::reel(int reel) const {
-    QImage image = canvas(kCell, kCell * machine::kPictureCells, scale_);
-    Painter p(image, scale_);
-    for (int c = 1; c <= machine::kPictureCells; ++c)
-        p.drawImage(QRectF(0, (c - 1) * kCell, kCell, kCell), cell(machine::pictureCellSymbol(reel, c)));
     return image;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The pictures of the game, composed from the drawings of assets/art: strip
-// pictures, animation frames, button faces, backdrop, reel frame, icon and
+// The pictures of the game, composed from the drawings of assets/art: the
+// symbols' cells of the strip pictures, animation frames, button faces, backdrop, reel frame, icon and
 // pay table. Every picture is drawn in logical pixels and rendered at 1x or
 // 2x, so the 2x pictures are drawn anew, not enlarged.
 #include <QImage>
@@ -14,7 +14,6 @@ class Pictures {
 public:
     Pictures(Drawings& drawings, int scale) : drawings_(drawings), scale_(scale) {}
 
-    QImage reel(int reel) const;         // 90 x 2430, cells 1..27 of the strip picture
     QImage cell(machine::Symbol s) const;  // 90 x 90, the symbol on the paper
     QImage scatterFrame(int frame) const;  // 1..13
     QImage portraitFrame(int frame) const; // 1..31

@@ -31,6 +31,33 @@ void PictureView::paintEvent(QPaintEvent* event) {
         painter.drawPixmap(0, 0, picture_);
 }
 
+StripView::StripView(QWidget* parent, int cellPixels) : QWidget(parent), cellPixels_(cellPixels) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void StripView::setCells(std::vector<QPixmap> cells) {
+    cells_ = std::move(cells);
+    update();
+}
+
+void StripView::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    const QRect dirty = event->rect();
+    const QSize cellSize(cellPixels_, cellPixels_);
+    for (size_t i = 0; i < cells_.size(); ++i) {
+        const QRect cell(QPoint(0, static_cast<int>(i) * cellPixels_), cellSize);
+        if (!cell.intersects(dirty)) continue;
+        const QPixmap& picture = cells_[i];
+        if (picture.isNull() || picture.deviceIndependentSize().toSize() != cellSize)
+            painter.fillRect(cell & dirty, Qt::white);
+        if (!picture.isNull()) painter.drawPixmap(cell.topLeft(), picture);
+    }
+    const int end = static_cast<int>(cells_.size()) * cellPixels_;
+    const QRect below(0, end, width(), std::max(0, height() - end));
+    if (below.intersects(dirty)) painter.fillRect(below & dirty, Qt::white);
+}
+
 HatchedCover::HatchedCover(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }

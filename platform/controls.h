@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QWidget>
+#include <vector>
 
 namespace platform {
 
@@ -26,6 +27,25 @@ private:
     QPixmap picture_;
     bool stretch_;
     bool opaque_ = false;
+};
+
+// A reel's strip picture: a column of square cells, cell 1 at the top, each
+// drawn from the picture of the symbol it shows, so a symbol's picture is
+// held once however often the strips show it. Opaque: white where a cell has
+// no picture and below the last cell.
+class StripView : public QWidget {
+public:
+    StripView(QWidget* parent, int cellPixels);
+    // Top to bottom.
+    void setCells(std::vector<QPixmap> cells);
+    const std::vector<QPixmap>& cells() const { return cells_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int cellPixels_;
+    std::vector<QPixmap> cells_;
 };
 
 // Transparent inside; black diagonal cross-hatching within a black border.

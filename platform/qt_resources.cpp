@@ -1,15 +1,24 @@
 #include "qt_resources.h"
 
-#include <QFile>
+#include <QResource>
 #include <QString>
+#include "assets/asset_resources.h"
 
 namespace platform {
 
 machine::Clip QtResources::wave(const std::string& name) {
-    QFile file(QStringLiteral(":/clips/") + QString::fromStdString(name) + QStringLiteral(".wav"));
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    const QByteArray bytes = file.readAll();
-    return machine::Clip(bytes.begin(), bytes.end());
+    const QResource resource(QStringLiteral(":/clips/") + QString::fromStdString(name) + QStringLiteral(".wav"));
+    if (!resource.isValid() || resource.data() == nullptr) return {};
+    if (resource.compressionAlgorithm() != QResource::NoCompression) {
+        const QByteArray bytes = resource.uncompressedData();
+        return machine::Clip(bytes.begin(), bytes.end());
+    }
+    const uchar* bytes = resource.data();
+    machine::Clip clip(bytes, bytes + resource.size());
+    // The game holds the clip from now on; the program file's copy need not
+    // stay in memory.
+    releaseResourcePages(bytes, static_cast<size_t>(resource.size()));
+    return clip;
 }
 
 }  // namespace platform

@@ -15,10 +15,11 @@
 #include <QSlider>
 #include <QStyle>
 #include <QTimer>
-#include <future>
 #include <stdexcept>
 #include "assets/asset_names.h"
 #include "controls.h"
+#include "first_paint.h"
+#include "machine/reel_strips.h"
 #include "machine/stats_file.h"
 #include "pictures.h"
 #include "run_time_error.h"
@@ -57,37 +58,7 @@ void setTextColour(QWidget* w, Rgb c) {
 
 constexpr int kReelBorder = 1;  // pixels of the reel windows' border
 
-// Per row of kControls: its picture being decoded (invalid when it has none).
-struct Preload {
-    qreal devicePixelRatio = 0;
-    std::vector<std::future<QImage>> pictures;
-};
-Preload& preload() {
-    static Preload p;
-    return p;
-}
-
-std::vector<std::future<QImage>> decodePictures(qreal dpr, const StartWorker& start) {
-    std::vector<std::future<QImage>> pictures;
-    pictures.reserve(kControls.size());
-    for (const ControlDef& def : kControls) {
-        if (def.picture.empty()) {
-            pictures.emplace_back();
-            continue;
-        }
-        const bool opaque = def.kind == Kind::StripPicture;
-        pictures.push_back(decodeAside(
-            [path = def.picture, dpr, opaque] { return loadImage(path, dpr, opaque); }, start));
-    }
-    return pictures;
-}
-
 }  // namespace
-
-void TamblorWindow::preloadPictures(qreal devicePixelRatio, const StartWorker& start) {
-    preload().devicePixelRatio = devicePixelRatio;
-    preload().pictures = decodePictures(devicePixelRatio, start);
-}
 
 std::string controlKey(std::string_view name, int index) {
     std::string key(name);
@@ -102,12 +73,16 @@ TamblorWindow::TamblorWindow()
     setWindowTitle(text(kWindowCaption));
     setWindowIcon(loadPicture(assets::kIconPicture, 1.0));
     build();
+    // At 1x the pictures are stored unpacked: each is ready the moment it is
+    // asked for, and reading it ahead would only bring its pages in.
+    afterFirstPaint(*this, [this] {
+        if (devicePixelRatioF() > 1.0) decodeImagesAside();
+    });
 }
 
 TamblorWindow::~TamblorWindow() = default;
 
 void TamblorWindow::build() {
-    const qreal dpr = devicePixelRatioF();
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("client"));
     client_->setFixedSize(pixels(kClientWidth), pixels(kClientHeight));
@@ -124,11 +99,6 @@ void TamblorWindow::build() {
         imageLists_[l].assign(static_cast<size_t>(kImageLists[l].images), QPixmap());
         imageLoaded_[l].assign(static_cast<size_t>(kImageLists[l].images), false);
     }
-    // The pictures are decoded side by side while the controls are made.
-    std::vector<std::future<QImage>> pictures = std::move(preload().pictures);
-    preload().pictures.clear();
-    if (pictures.size() != kControls.size() || preload().devicePixelRatio != dpr)
-        pictures = decodePictures(dpr, startThread);
     for (size_t i = 0; i < kControls.size(); ++i) {
         const ControlDef& def = kControls[i];
         QWidget* container = def.container == "tamblor" ? client_ : control(def.container);
@@ -144,16 +114,6 @@ void TamblorWindow::build() {
     alignTickNumbers();
     buildMenus();
     buildTimers();
-    // Last, so that making the controls overlaps the decoding.
-    for (size_t i = 0; i < kControls.size(); ++i) {
-        if (!pictures[i].valid()) continue;
-        const QPixmap picture = QPixmap::fromImage(pictures[i].get());
-        QWidget* w = control(kControls[i].name, kControls[i].index);
-        if (auto* button = dynamic_cast<PictureButton*>(w))
-            button->setFace(picture);
-        else if (auto* view = dynamic_cast<PictureView*>(w))
-            view->setPicture(picture);
-    }
     // Not resizable: the window fits its fixed client area and menu bar,
     // and has that size already before it first shows (Load centres it).
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -162,19 +122,35 @@ void TamblorWindow::build() {
     adjustSize();
 }
 
+const QPixmap& TamblorWindow::cellPicture(machine::Symbol symbol) {
+    QPixmap& picture = cellPictures_[static_cast<size_t>(symbol)];
+    if (picture.isNull())
+        picture = QPixmap::fromImage(loadImage(assets::cellPicture(symbol), devicePixelRatioF(), true));
+    return picture;
+}
+
 QWidget* TamblorWindow::makeControl(const ControlDef& def, QWidget* container) {
     const QRect g = geometryOf(def);
     switch (def.kind) {
         case Kind::Image:
-        case Kind::StripPicture:
         case Kind::Overlay: {
             auto* view = new PictureView(container, def.stretch);
             view->setGeometry(g);
-            // The strip and every frame an overlay shows are paper all over:
-            // what lies beneath them is never painted for them. An overlay
-            // over a hatched cover hides it whole, as the opaque frame would.
-            if (def.kind == Kind::StripPicture || def.kind == Kind::Overlay) view->setOpaque(true);
+            // Every frame an overlay shows is paper all over: what lies
+            // beneath it is never painted for it. An overlay over a hatched
+            // cover hides it whole, as the opaque frame would.
+            if (def.kind == Kind::Overlay) view->setOpaque(true);
+            if (!def.picture.empty()) view->setPicture(loadPicture(def.picture, devicePixelRatioF()));
             return view;
+        }
+        case Kind::StripPicture: {
+            auto* strip = new StripView(container, assets::kCellPixels);
+            strip->setGeometry(g);
+            std::vector<QPixmap> cells;
+            for (int c = 1; c <= machine::kPictureCells; ++c)
+                cells.push_back(cellPicture(machine::pictureCellSymbol(def.reel, c)));
+            strip->setCells(std::move(cells));
+            return strip;
         }
         case Kind::ReelWindow: {
             auto* frame = new QFrame(container);
@@ -202,6 +178,7 @@ QWidget* TamblorWindow::makeControl(const ControlDef& def, QWidget* container) {
             auto* button = new PictureButton(container);
             button->setGeometry(g);
             button->setText(text(def.caption));
+            button->setFace(loadPicture(def.picture, devicePixelRatioF()));
             const std::string name(def.name);
             const int16_t index = def.index;
             connect(button, &QAbstractButton::clicked, this, [this, name, index] {
@@ -418,6 +395,30 @@ const QPixmap& TamblorWindow::image(machine::ImageList list, int index) const {
         imageLoaded_[l][i] = true;
     }
     return images[i];
+}
+
+bool TamblorWindow::imagesDecoded() const {
+    for (const auto& loaded : imageLoaded_)
+        if (std::find(loaded.begin(), loaded.end(), false) != loaded.end()) return false;
+    return true;
+}
+
+void TamblorWindow::decodeImagesAside() {
+    std::vector<std::pair<machine::ImageList, int>> order{{machine::ImageList::ImageList3, assets::kBlankCellImage}};
+    for (size_t l = 0; l < kImageLists.size(); ++l)
+        for (int i = 1; i <= kImageLists[l].images; ++i) order.emplace_back(static_cast<machine::ImageList>(l), i);
+    auto* decoder = new QTimer(this);
+    decoder->setInterval(0);
+    connect(decoder, &QTimer::timeout, this, [this, decoder, order = std::move(order), next = size_t{0}]() mutable {
+        if (next == order.size()) {
+            decoder->stop();
+            decoder->deleteLater();
+            return;
+        }
+        image(order[next].first, order[next].second);
+        ++next;
+    });
+    decoder->start();
 }
 
 void TamblorWindow::closeByProgram() {

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 #include "machine/form_events.h"
+#include "machine/symbols.h"
 #include "machine/toolkit.h"
-#include "platform/pictures.h"
 
 class QAction;
 class QLabel;
@@ -28,12 +28,6 @@ class TamblorWindow : public QMainWindow {
 public:
     TamblorWindow();
     ~TamblorWindow() override;
-
-    // Starts decoding the window's pictures on worker threads, so that the
-    // decoding overlaps the rest of the start; the next window built takes
-    // them. Call it on the UI thread once the QApplication exists. A picture
-    // whose worker `start` cannot start is decoded when the window takes it.
-    static void preloadPictures(qreal devicePixelRatio = 1.0, const StartWorker& start = startThread);
 
     // Where the events go; until set they go nowhere.
     void setEvents(machine::FormEvents* events) { events_ = events; }
@@ -51,8 +45,14 @@ public:
     QSlider* slider() const { return slider_; }
     QTimer* timer(machine::Timer timer) const;
     QAction* menu(std::string_view name) const;
-    // Image i (from 1) of an image list; null when it is missing.
+    // Image i (from 1) of an image list; null when it is missing. No image
+    // shows before the first spin. On a screen of more than one device pixel
+    // to the pixel, where they are decoded from PNG files, they are decoded
+    // once the window has been painted, one at a time as the event loop
+    // idles, blankCell first; one asked for before its turn is decoded then.
     const QPixmap& image(machine::ImageList list, int index) const;
+    // True once every image of the image lists has been taken.
+    bool imagesDecoded() const;
 
     // Closes the window without raising its close request.
     void closeByProgram();
@@ -69,6 +69,9 @@ private:
     void buildMenus();
     void buildTimers();
     QWidget* makeControl(const struct ControlDef& def, QWidget* container);
+    // The picture of a symbol on the reels, decoded once for all the strips.
+    const QPixmap& cellPicture(machine::Symbol symbol);
+    void decodeImagesAside();
     // Runs a handler; a statistics file that fails ends the program.
     void deliver(const std::function<void(machine::FormEvents&)>& handler);
 
@@ -77,9 +80,9 @@ private:
     std::map<std::string, QWidget*, std::less<>> controls_;
     std::map<std::string, QAction*, std::less<>> menus_;
     std::array<QTimer*, 4> timers_{};
-    // Decoded on first use: none shows before the first spin.
     mutable std::array<std::vector<QPixmap>, 3> imageLists_;
     mutable std::array<std::vector<bool>, 3> imageLoaded_;
+    std::array<QPixmap, machine::kSymbolCount> cellPictures_;
     QSlider* slider_ = nullptr;
     QPixmap none_;
     bool closingByProgram_ = false;

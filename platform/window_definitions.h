@@ -64,6 +64,7 @@ struct ControlDef {
     bool stretch = false;        // the picture fills the control
     Align align = Align::left;
     bool opaque = false;         // a label on the standard control colour
+    int16_t reel = 0;            // a strip picture's reel, 1..5
 };
 
 inline constexpr std::string_view kWindowCaption = "dovrane's 243 liner (ondrel theme)";
@@ -97,11 +98,11 @@ constexpr ControlDef reelWindow(std::string_view name, int reel) {
     return {name, 0, Kind::ReelWindow, "tamblor", kReelWindowLeft[static_cast<size_t>(reel)],
             kReelWindowTop, 1350, 4065, "", kWindowFont, kBlack, true, ""};
 }
-// Shown unscaled: 90 x 2430 pixels, 27 cells.
-constexpr ControlDef stripPicture(std::string_view name, std::string_view container,
-                                  std::string_view picture) {
+// Shown unscaled: 90 x 2430 pixels, 27 cells, each the picture of the
+// symbol the reel's strip picture shows there.
+constexpr ControlDef stripPicture(std::string_view name, std::string_view container, int16_t reel) {
     return {name, 0, Kind::StripPicture, container, 0, 0, 1350, 36450, "", kWindowFont, kBlack,
-            true, picture};
+            true, "", false, false, Align::left, false, reel};
 }
 constexpr ControlDef cover(int16_t cell, std::string_view container, int32_t top) {
     return {"Shape", cell, Kind::Cover, container, 0, top, 1350, 1320, "", kWindowFont, kBlack,
@@ -141,22 +142,22 @@ inline constexpr auto kControls = std::to_array<ControlDef>({
 
     // The reel windows: strip picture, covers, overlays, bottom to top.
     reelWindow("Picture1", 1),
-    stripPicture("reel1", "Picture1", ":/pictures/reel1.png"),
+    stripPicture("reel1", "Picture1", 1),
     overlay(1, "Picture1", -10), overlay(2, "Picture1", 1340), overlay(3, "Picture1", 2690),
     reelWindow("Picture2", 2),
-    stripPicture("reel2", "Picture2", ":/pictures/reel2.png"),
+    stripPicture("reel2", "Picture2", 2),
     cover(4, "Picture2", 0), cover(6, "Picture2", 2710),
     overlay(4, "Picture2", -25), overlay(5, "Picture2", 1325), overlay(6, "Picture2", 2675),
     reelWindow("Picture3", 3),
-    stripPicture("reel3", "Picture3", ":/pictures/reel3.png"),
+    stripPicture("reel3", "Picture3", 3),
     cover(7, "Picture3", 0), cover(9, "Picture3", 2710),
     overlay(7, "Picture3", -10), overlay(8, "Picture3", 1340), overlay(9, "Picture3", 2690),
     reelWindow("Picture4", 4),
-    stripPicture("reel4", "Picture4", ":/pictures/reel4.png"),
+    stripPicture("reel4", "Picture4", 4),
     cover(10, "Picture4", 0), cover(12, "Picture4", 2710),
     overlay(10, "Picture4", -10), overlay(11, "Picture4", 1340), overlay(12, "Picture4", 2690),
     reelWindow("Picture5", 5),
-    stripPicture("reel5", "Picture5", ":/pictures/reel5.png"),
+    stripPicture("reel5", "Picture5", 5),
     cover(13, "Picture5", 0), cover(15, "Picture5", 2710),
     overlay(13, "Picture5", 0), overlay(14, "Picture5", 1340), overlay(15, "Picture5", 2690),
     // A hidden line that lies outside its overlay; nothing touches it.

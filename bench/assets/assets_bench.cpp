@@ -10,12 +10,15 @@
 
 namespace {
 
-void stripPicture(benchmark::State& state) {
+// The ten cells the strip pictures are made of.
+void symbolCells(benchmark::State& state) {
     art::Drawings drawings(QStringLiteral(DOVRANE_ART_DIR));
     const art::Pictures pictures(drawings, static_cast<int>(state.range(0)));
-    for (auto _ : state) benchmark::DoNotOptimize(pictures.reel(3));
+    for (auto _ : state)
+        for (int s = 0; s < machine::kSymbolCount; ++s)
+            benchmark::DoNotOptimize(pictures.cell(static_cast<machine::Symbol>(s)));
 }
-BENCHMARK(stripPicture)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(symbolCells)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 void paytable(benchmark::State& state) {
     art::Drawings drawings(QStringLiteral(DOVRANE_ART_DIR));

@@ -1,12 +1,13 @@
-// Every picture is embedded at its size, at 1x and 2x, and the strip pictures
-// show the symbols the draw reads from the strips.
+// Every picture is embedded at its size, at 1x and 2x, and the cells the
+// strip pictures are made of show ten different symbols.
 #include <QImage>
 #include <gtest/gtest.h>
 #include <map>
 #include <tuple>
 #include "assets/asset_names.h"
 #include "assets/asset_resources.h"
-#include "machine/reel_strips.h"
+#include "assets/raw_picture.h"
+#include "machine/symbols.h"
 
 namespace assets {
 // Readable test parameters.
@@ -15,7 +16,7 @@ inline void PrintTo(const PictureSpec& p, std::ostream* os) { *os << p.path << "
 
 namespace {
 
-QImage picture(const std::string& path) { return QImage(QString::fromStdString(path)); }
+QImage picture(const std::string& path) { return assets::pictureAt(path); }
 
 bool opaque(const QImage& image) {
     const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
@@ -29,7 +30,7 @@ bool opaque(const QImage& image) {
 
 class EmbeddedPicture : public ::testing::TestWithParam<std::tuple<assets::PictureSpec, int>> {
 protected:
-    static void SetUpTestSuite() { initAssetResources(); }
+    static void SetUpTestSuite() { initTwiceSizePictures(); }
 };
 
 TEST_P(EmbeddedPicture, isPresentAtItsPixelSize) {
@@ -54,43 +55,33 @@ INSTANTIATE_TEST_SUITE_P(AllPictures, EmbeddedPicture,
 
 class StripPicture : public ::testing::TestWithParam<int> {
 protected:
-    static void SetUpTestSuite() { initAssetResources(); }
+    static void SetUpTestSuite() { initTwiceSizePictures(); }
+    std::string scaled(const std::string& path) const { return GetParam() == 1 ? path : assets::at2x(path); }
 };
 
 // The reel windows and overlays show these pictures over a white window:
 // a see-through pixel would show as a flaw.
 TEST_P(StripPicture, cellsAndFramesAreOpaque) {
-    const int scale = GetParam();
-    auto path = [scale](const std::string& p) { return scale == 1 ? p : assets::at2x(p); };
-    for (int r = 1; r <= assets::kReelPictures; ++r)
-        EXPECT_TRUE(opaque(picture(path(assets::reelPicture(r))))) << assets::reelPicture(r);
+    for (int s = 0; s < machine::kSymbolCount; ++s) {
+        const std::string path = assets::cellPicture(static_cast<machine::Symbol>(s));
+        EXPECT_TRUE(opaque(picture(scaled(path)))) << path;
+    }
     for (int list = 1; list <= 3; ++list)
         for (int i = 1; i <= assets::kImageListSizes[list]; ++i)
-            EXPECT_TRUE(opaque(picture(path(assets::imageListPicture(list, i))))) << assets::imageListPicture(list, i);
+            EXPECT_TRUE(opaque(picture(scaled(assets::imageListPicture(list, i))))) << assets::imageListPicture(list, i);
 }
 
-// Every cell of every strip picture shows the one picture of its symbol: the
-// same symbol gives the same pixels wherever it stands, different symbols
-// differ. A strip painted one cell off, or from another table, fails here.
-TEST_P(StripPicture, cellsShowTheStripsSymbols) {
-    const int scale = GetParam();
-    const int cell = assets::kCellPixels * scale;
-    std::map<machine::Symbol, QImage> seen;
-    for (int r = 1; r <= assets::kReelPictures; ++r) {
-        const QImage strip = picture(scale == 1 ? assets::reelPicture(r) : assets::at2x(assets::reelPicture(r)));
-        ASSERT_EQ(strip.height(), cell * machine::kPictureCells);
-        for (int c = 1; c <= machine::kPictureCells; ++c) {
-            const machine::Symbol s = machine::pictureCellSymbol(r, c);
-            const QImage image = strip.copy(0, (c - 1) * cell, cell, cell);
-            auto [it, first] = seen.emplace(s, image);
-            if (!first) {
-                EXPECT_TRUE(image == it->second) << "reel " << r << " cell " << c;
-            }
-        }
+// The strip pictures are made of one cell picture per symbol: the ten must
+// differ, or a strip would show one symbol in the place of another.
+TEST_P(StripPicture, everySymbolHasACellOfItsOwn) {
+    std::map<machine::Symbol, QImage> cells;
+    for (int s = 0; s < machine::kSymbolCount; ++s) {
+        const auto symbol = static_cast<machine::Symbol>(s);
+        cells[symbol] = picture(scaled(assets::cellPicture(symbol)));
+        ASSERT_FALSE(cells[symbol].isNull()) << machine::symbolName(symbol);
     }
-    ASSERT_EQ(seen.size(), static_cast<size_t>(machine::kSymbolCount));
-    for (auto a = seen.begin(); a != seen.end(); ++a)
-        for (auto b = std::next(a); b != seen.end(); ++b)
+    for (auto a = cells.begin(); a != cells.end(); ++a)
+        for (auto b = std::next(a); b != cells.end(); ++b)
             EXPECT_FALSE(a->second == b->second)
                 << machine::symbolName(a->first) << " and " << machine::symbolName(b->first) << " look alike";
 }
@@ -98,17 +89,10 @@ TEST_P(StripPicture, cellsShowTheStripsSymbols) {
 // Portrait frame 17 is the portrait as it stands on the reels, so the
 // animation settles without a jump.
 TEST_P(StripPicture, uprightPortraitFrameIsTheReelsPortrait) {
-    const int scale = GetParam();
-    const int cell = assets::kCellPixels * scale;
-    const QImage strip = picture(scale == 1 ? assets::reelPicture(1) : assets::at2x(assets::reelPicture(1)));
-    int portraitCell = 0;
-    for (int c = 1; c <= machine::kPictureCells && !portraitCell; ++c)
-        if (machine::pictureCellSymbol(1, c) == machine::Symbol::portrait) portraitCell = c;
-    ASSERT_NE(portraitCell, 0);
-    const std::string frame = assets::imageListPicture(assets::kPortraitList, 17);
-    const QImage upright = picture(scale == 1 ? frame : assets::at2x(frame)).convertToFormat(QImage::Format_ARGB32);
+    const QImage upright = picture(scaled(assets::imageListPicture(assets::kPortraitList, 17)))
+                               .convertToFormat(QImage::Format_ARGB32);
     const QImage onReel =
-        strip.copy(0, (portraitCell - 1) * cell, cell, cell).convertToFormat(QImage::Format_ARGB32);
+        picture(scaled(assets::cellPicture(machine::Symbol::portrait))).convertToFormat(QImage::Format_ARGB32);
     EXPECT_TRUE(upright == onReel);
 }
 

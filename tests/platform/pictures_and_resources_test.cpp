@@ -20,9 +20,9 @@ TEST(Pictures, highDensityScreensGetTheTwiceSizeTwin) {
 }
 
 TEST(Pictures, opaqueDecodingDropsTheAlphaChannel) {
-    const QImage strip = loadImage(":/pictures/reel1.png", 1.0, true);
-    EXPECT_EQ(strip.size(), QSize(90, 2430));
-    EXPECT_FALSE(strip.hasAlphaChannel());
+    const QImage cell = loadImage(":/pictures/cells/king.png", 1.0, true);
+    EXPECT_EQ(cell.size(), QSize(90, 90));
+    EXPECT_FALSE(cell.hasAlphaChannel());
 }
 
 TEST(Pictures, aMissingPictureIsNullAndDrawsAsNothingOrPaper) {

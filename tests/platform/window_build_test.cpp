@@ -2,6 +2,7 @@
 // table puts it, the window's own frame, fonts with their fallback, timers,
 // image lists and menus.
 #include <QAction>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -11,10 +12,13 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTimer>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <map>
-#include <system_error>
+#include "assets/asset_names.h"
+#include "machine/reel_strips.h"
 #include "platform/controls.h"
+#include "platform/pictures.h"
 #include "platform/tamblor_window.h"
 #include "platform/window_definitions.h"
 
@@ -210,7 +214,11 @@ TEST_F(WindowBuild, picturesComeFromTheAssets) {
     const auto viewSize = [&](const char* name, int index = 0) {
         return static_cast<PictureView*>(window.control(name, index))->picture().deviceIndependentSize().toSize();
     };
-    for (int reel = 1; reel <= 5; ++reel) EXPECT_EQ(viewSize("reel", reel), QSize(90, 2430));
+    for (int reel = 1; reel <= 5; ++reel) {
+        const auto& cells = static_cast<StripView*>(window.strip(reel))->cells();
+        ASSERT_EQ(cells.size(), 27u);
+        for (const QPixmap& cell : cells) EXPECT_EQ(cell.deviceIndependentSize().toSize(), QSize(90, 90));
+    }
     EXPECT_EQ(viewSize("backdrop"), QSize(648, 468));
     EXPECT_EQ(viewSize("picscreen"), QSize(572, 309));
     EXPECT_EQ(static_cast<PictureButton*>(window.control("line", 1))->face().deviceIndependentSize().toSize(),
@@ -228,46 +236,45 @@ TEST_F(WindowBuild, picturesComeFromTheAssets) {
     }
 }
 
-// Every picture a control shows, by its key; null where it has none.
-static std::map<std::string, QImage> shownPictures(const TamblorWindow& window) {
-    std::map<std::string, QImage> shown;
-    for (const ControlDef& def : kControls) {
-        if (def.picture.empty()) continue;
-        QWidget* w = window.control(def.name, def.index);
-        QPixmap picture;
-        if (auto* button = dynamic_cast<PictureButton*>(w)) picture = button->face();
-        else if (auto* view = dynamic_cast<PictureView*>(w)) picture = view->picture();
-        shown[controlKey(def.name, def.index)] = picture.toImage();
+// Each strip, painted, shows in cell c the picture of the symbol its strip
+// picture has there, one cell under the other from the top; the five strips
+// hold one picture per symbol between them. A strip painted one cell off,
+// from another reel's table, or with a gap, fails here.
+TEST_F(WindowBuild, stripsShowTheirSymbolsCellByCell) {
+    std::map<machine::Symbol, qint64> pictureOf;
+    for (int reel = 1; reel <= 5; ++reel) {
+        SCOPED_TRACE(reel);
+        const QImage painted = window.strip(reel)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(painted.size(), QSize(90, 2430));
+        const auto& cells = static_cast<StripView*>(window.strip(reel))->cells();
+        for (int c = 1; c <= machine::kPictureCells; ++c) {
+            SCOPED_TRACE(c);
+            const machine::Symbol symbol = machine::pictureCellSymbol(reel, c);
+            const QImage expected = loadImage(assets::cellPicture(symbol), 1.0, true);
+            EXPECT_TRUE(painted.copy(0, (c - 1) * 90, 90, 90) == expected);
+            const auto [it, first] = pictureOf.emplace(symbol, cells[static_cast<size_t>(c - 1)].cacheKey());
+            if (!first) {
+                EXPECT_EQ(cells[static_cast<size_t>(c - 1)].cacheKey(), it->second);
+            }
+        }
     }
-    return shown;
+    EXPECT_EQ(pictureOf.size(), static_cast<size_t>(machine::kSymbolCount));
 }
 
-// A system that gives no thread (or only some) for the early decoding still
-// gets a window with every picture: those are decoded when the window takes
-// them, and the start does not end in an uncaught exception.
-TEST(WindowPreload, workersThatCannotStartLoseNoPicture) {
-    const std::map<std::string, QImage> expected = shownPictures(TamblorWindow());
-    ASSERT_FALSE(expected.empty());
-    for (const auto& [key, image] : expected) ASSERT_FALSE(image.isNull()) << key;
-
-    struct Case {
-        const char* name;
-        int startsBeforeRefusing;  // workers the system gives, then none
-    };
-    const Case cases[] = {{"no thread at all", 0}, {"threads for a few", 3}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        int started = 0, refused = 0;
-        TamblorWindow::preloadPictures(1.0, [&](std::function<QImage()> decode) {
-            if (started == c.startsBeforeRefusing) {
-                ++refused;
-                throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
-            }
-            ++started;
-            return startThread(std::move(decode));
-        });
-        EXPECT_GT(refused, 0);
-        const TamblorWindow window;
-        EXPECT_EQ(shownPictures(window), expected);
-    }
+// No image of the image lists is decoded before the window is first
+// painted (none shows before the first spin). After it, where they come from
+// PNG files (more than one device pixel to the pixel), all of them are while
+// the event loop idles; at 1x, where they need no decoding, none is read
+// ahead. (Run at both: QT_SCALE_FACTOR=2 gives the second.)
+TEST(WindowImages, areDecodedOnceTheWindowHasBeenPaintedWhereTheyNeedDecoding) {
+    TamblorWindow window;
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window.imagesDecoded());
+    window.show();
+    const bool decodes = window.devicePixelRatioF() > 1.0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(decodes ? 10000 : 500);
+    while (!window.imagesDecoded() && std::chrono::steady_clock::now() < deadline)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(window.imagesDecoded(), decodes);
+    EXPECT_EQ(window.image(machine::ImageList::ImageList3, 7).deviceIndependentSize().toSize(), QSize(90, 90));
 }

@@ -33,8 +33,8 @@ TEST(Screen, aReelMoveIsOnTheScreenWhenItReturns) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     QTest::qWait(200);
 
-    auto* strip = static_cast<platform::PictureView*>(window.strip(3));
-    const QImage picture = strip->picture().toImage().convertToFormat(QImage::Format_RGB32);
+    QWidget* strip = window.strip(3);
+    const QImage picture = strip->grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(picture.size(), QSize(90, 2430));
     QWidget* inside = strip->parentWidget();
     const QRect onWindow(inside->mapTo(&window, QPoint(0, 0)), inside->size());
