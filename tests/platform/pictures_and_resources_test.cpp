@@ -56,6 +56,9 @@ TEST(Resources, clipsAreWholeWaveImagesAndAMissingOneIsEmpty) {
         EXPECT_EQ(std::string(clip.begin() + 8, clip.begin() + 12), "WAVE");
         const uint32_t riffSize = clip[4] | clip[5] << 8 | clip[6] << 16 | static_cast<uint32_t>(clip[7]) << 24;
         EXPECT_EQ(riffSize + 8, clip.size());
+        // Its pages in the program file were let go once it was copied: a
+        // second copy reads the same bytes.
+        EXPECT_EQ(resources.wave("RESOURCE_ID_" + std::to_string(id)), clip);
     }
     EXPECT_TRUE(resources.wave("RESOURCE_ID_119").empty());
     EXPECT_TRUE(resources.wave("").empty());
