@@ -3,9 +3,11 @@
 // comes before the main window.
 #include <QApplication>
 #include <QSessionManager>
+#include <string>
 #include "app/tamblor_form.h"
 #include "assets/asset_resources.h"
 #include "machine/clock_random.h"
+#include "machine/error_texts.h"
 #include "machine/meter_file.h"
 #include "platform/close_signals.h"
 #include "platform/first_paint.h"
@@ -14,13 +16,14 @@
 #include "platform/run_time_error.h"
 #include "platform/sdl_sound.h"
 #include "platform/tamblor_window.h"
+#include "platform/window_system_watch.h"
 #include "platform/xrandr_display_settings.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     initAssetResources();
 
-    // SIGTERM and SIGHUP become close requests.
+    // SIGTERM, SIGHUP and SIGINT reach the game once it listens.
     platform::CloseSignals closeSignals;
 
     platform::TamblorWindow window;
@@ -33,40 +36,33 @@ int main(int argc, char** argv) {
     TamblorForm form(toolkit, sound, random, meterFile, resources, displaySettings);
     toolkit.connectEvents(form);
 
-    // A close request; once the main window has gone, only an open pay
-    // table keeps the program alive, and a signal ends it too. One that
-    // comes during Load (the first-run message is open) dismisses the
-    // message and is carried out as soon as Load is done.
-    bool loaded = false;
-    bool closeAfterLoad = false;
-    closeSignals.listen([&] {
-        if (!loaded) {
-            closeAfterLoad = true;
-            if (QWidget* box = QApplication::activeModalWidget()) box->close();
-        } else if (!window.isClosed()) {
-            window.close();
-        } else {
-            QCoreApplication::quit();
-        }
-    });
+    // Every way out goes to the game's shutdown, which says what to do: a
+    // signal is carried out at once at rest, after the payment inside a
+    // spin (an open box is dismissed), and ends the process with every
+    // window; during Load it comes inside the first-run message.
+    machine::Tamblor& game = form.game();
+    closeSignals.listen([&game] { game.closeSignal(); });
+    // Declared after everything the game reaches: it is gone before they are.
+    const platform::WindowSystemWatch windowSystemWatch([&game] { game.windowSystemGone(); });
 
+    // A record that cannot be read, or that another copy holds: the report
+    // waits for a person unless a signal asks to close first.
+    auto endAtStart = [&](const std::string& text) {
+        closeSignals.listen([&toolkit] { toolkit.dismissMessageBoxes(); });
+        platform::endWithReport(text);
+    };
     try {
         form.Form_Load();
+    } catch (const machine::StatsFileInUse& error) {
+        endAtStart(machine::inUseText(error.what()));
     } catch (const machine::StatsFileError& error) {
-        platform::endWithRunTimeError(error.what());
-    }
-    loaded = true;
-    if (closeAfterLoad) {
-        window.close();
-        if (window.isClosed()) return 0;
+        endAtStart(machine::runTimeErrorText(error.what()));
     }
 
     // The desktop session ends: the same close request, always granted (a
     // spin still running is paid first).
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
-                     [&window](QSessionManager&) {
-                         if (!window.isClosed()) window.close();
-                     });
+                     [&window](QSessionManager&) { window.close(); });
 
     window.show();
     // The audio device opens once the window has been painted, before the

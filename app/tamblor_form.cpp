@@ -14,7 +14,10 @@ TamblorForm::TamblorForm(machine::Toolkit& toolkit, machine::Sound& sound,
 void TamblorForm::Form_Load() { tamblor_.Form_Load(); }
 bool TamblorForm::Form_QueryUnload() { return tamblor_.Form_QueryUnload(); }
 
-void TamblorForm::mnuabout_Click() { infoWindows_.mnuabout_Click(); }
+// Once a signal has asked to close, no box waits for a person.
+void TamblorForm::mnuabout_Click() {
+    if (tamblor_.boxesMayWait()) infoWindows_.mnuabout_Click();
+}
 void TamblorForm::mnuexit_Click() { tamblor_.mnuexit_Click(); }
 void TamblorForm::mnudetails_Click() { tamblor_.mnudetails_Click(); }
 void TamblorForm::mnuptble_Click() { infoWindows_.mnuptble_Click(); }

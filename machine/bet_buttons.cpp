@@ -12,18 +12,6 @@ inline constexpr std::array<int16_t, 6> kMultiplierOfPlay{0, 1, 2, 5, 10, 20};
 
 bool isButtonIndex(int16_t index) { return index >= 1 && index <= 5; }
 
-// Restores state on every way out of a spin, an exception included.
-class SpinScope {
-public:
-    explicit SpinScope(bool& running) : running_(running) { running_ = true; }
-    SpinScope(const SpinScope&) = delete;
-    SpinScope& operator=(const SpinScope&) = delete;
-    ~SpinScope() { running_ = false; }
-
-private:
-    bool& running_;
-};
-
 }  // namespace
 
 // The covers show exactly the cells that the evaluation takes out of play.
@@ -34,7 +22,7 @@ void Tamblor::applyCoverTable() {
 
 void Tamblor::line_Click(int16_t index) {
     // betCost belongs to a running spin until it has been paid.
-    if (spinRunning_ || !isButtonIndex(index)) return;
+    if (spinRunning() || !isButtonIndex(index)) return;
     state_.betCost = kBetCostOfLine[static_cast<size_t>(index)];
     applyCoverTable();
 }
@@ -42,7 +30,7 @@ void Tamblor::line_Click(int16_t index) {
 void Tamblor::play_Click(int16_t index) {
     // One spin at a time: a press that arrives at a yield of a running spin
     // is dropped whole.
-    if (spinRunning_ || !isButtonIndex(index)) return;
+    if (spinRunning() || !isButtonIndex(index)) return;
     Toolkit& ui = services_.toolkit;
 
     if (state_.speedSetting < 1) {
@@ -68,18 +56,18 @@ void Tamblor::play_Click(int16_t index) {
         return;
     }
 
-    {
-        SpinScope spin(spinRunning_);
-        for (int reel = 1; reel <= kReels; ++reel) state_.reelScatterCell[static_cast<size_t>(reel)] = 0;
-        applyCoverTable();
-        // Every overlay now holds the blank cell, which the blinking of this
-        // spin will show; a portrait tick at the coming yield must not put a
-        // frame back into one.
-        ui.setTimerEnabled(Timer::Timerkrell, false);
-        ui.yieldToEventLoop();
-        stopReel1();
-    }
-    finishDeferredExit();
+    feed(ShutdownEvent::spinStarted);
+    for (int reel = 1; reel <= kReels; ++reel) state_.reelScatterCell[static_cast<size_t>(reel)] = 0;
+    applyCoverTable();
+    // Every overlay now holds the blank cell, which the blinking of this
+    // spin will show; a portrait tick at the coming yield must not put a
+    // frame back into one.
+    ui.setTimerEnabled(Timer::Timerkrell, false);
+    ui.yieldToEventLoop();
+    stopReel1();
+    // The record is written here, after the payment and off the animation;
+    // a way out asked during the spin is carried out now.
+    feed(ShutdownEvent::spinPaid);
 }
 
 }  // namespace machine

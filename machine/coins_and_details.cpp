@@ -54,21 +54,23 @@ void Tamblor::COINSIN_Click() {
         state_.totalInvested += kCoinsPerPress;
     }
     ui.setCaption(Label::PANELBANK, std::to_string(state_.credit));
+    feed(ShutdownEvent::recordChanged);
 }
 
 void Tamblor::mnuzerocredit_Click() {
     // A collect would lower the credit that a running spin has staked from.
-    if (spinRunning_) return;
+    if (spinRunning()) return;
     // Refused whole when totalInvested - credit would leave the 32-bit
     // range, as for the coins: the credit stays to be collected.
     if (meterOverflows(state_.totalInvested, -static_cast<int64_t>(state_.credit))) return;
     state_.totalInvested -= state_.credit;
     state_.credit = 0;
     services_.toolkit.setCaption(Label::PANELBANK, std::to_string(state_.credit));
+    feed(ShutdownEvent::recordChanged);
 }
 
 void Tamblor::mnudetails_Click() {
-    if (state_.gamesPlayed == 0) return;
+    if (state_.gamesPlayed == 0 || !boxesMayWait()) return;
     services_.toolkit.messageBox(detailsMessage(state_), std::string(kDetailsTitle));
 }
 

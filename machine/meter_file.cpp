@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/types.h>
 #include <unistd.h>
 #include <utility>
@@ -31,6 +32,8 @@ public:
         if (fd_ >= 0) ::close(fd_);
     }
     int fd() const { return fd_; }
+    // The descriptor is the caller's from now on.
+    int release() { return std::exchange(fd_, -1); }
     void finish() {
         int fd = std::exchange(fd_, -1);
         if (::close(fd) != 0 && errno != EINTR) fail(path_, "cannot close", errno);
@@ -41,12 +44,28 @@ private:
     int fd_ = -1;
 };
 
+// True when the lock is ours or the file system has none; false when another
+// open file holds it.
+bool takeLock(int fd) {
+    int result;
+    do {
+        result = ::flock(fd, LOCK_EX | LOCK_NB);
+    } while (result != 0 && errno == EINTR);
+    return result == 0 || errno != EWOULDBLOCK;
+}
+
 }  // namespace
 
 MeterFile::MeterFile(std::string path) : path_(std::move(path)) {}
 
+MeterFile::~MeterFile() {
+    if (lock_ >= 0) ::close(lock_);
+}
+
 RecordBytes MeterFile::read() {
     OpenFile file(path_);
+    const bool first = lock_ < 0;
+    if (first && !takeLock(file.fd())) throw StatsFileInUse(path_);
     RecordBytes record{};
     size_t have = 0;
     while (have < record.size()) {
@@ -58,7 +77,10 @@ RecordBytes MeterFile::read() {
         if (n == 0) break;  // end of file: the rest stays 0
         have += static_cast<size_t>(n);
     }
-    file.finish();
+    if (first)
+        lock_ = file.release();
+    else
+        file.finish();
     return record;
 }
 
@@ -74,6 +96,13 @@ void MeterFile::write(const RecordBytes& record) {
         if (n == 0) fail(path_, "cannot write", EIO);
         done += static_cast<size_t>(n);
     }
+    // A file that cannot be synchronised (a device, a pipe) is written as
+    // well as it can be.
+    int synced;
+    do {
+        synced = ::fsync(file.fd());
+    } while (synced != 0 && errno == EINTR);
+    if (synced != 0 && errno != EINVAL && errno != EROFS) fail(path_, "cannot write", errno);
     file.finish();
 }
 

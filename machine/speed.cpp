@@ -25,6 +25,7 @@ void Tamblor::Slider1_Change() {
     state_.speedSetting = value;
     ui.setPanelCaption(Panel::panspeed, std::to_string(value));
     state_.speedStep = speedStepFor(value);
+    feed(ShutdownEvent::recordChanged);
 }
 
 void Tamblor::Slider1_Click() { services_.toolkit.setPanelVisible(Panel::panspeed, false); }

@@ -1,5 +1,6 @@
-// Start-up, the two ways out and the deferred exit of a running spin.
+// Start-up, the ways out and the writes of the record.
 #include <string>
+#include "error_texts.h"
 #include "meter_record.h"
 #include "rounding.h"
 #include "tamblor.h"
@@ -25,6 +26,7 @@ void Tamblor::Form_Load() {
     state_.spinStartSound = resources.wave("RESOURCE_ID_118");
 
     loadMeterRecord(state_, unpackMeterRecord(services_.statsFile.read()));
+    feed(ShutdownEvent::recordRead);
 
     Toolkit& ui = services_.toolkit;
     ui.setCaption(Label::PANELBANK, std::to_string(state_.credit));
@@ -37,53 +39,42 @@ void Tamblor::Form_Load() {
     ui.moveWindow(centred(ui.screenWidth(), ui.windowWidth()), centred(ui.screenHeight(), ui.windowHeight()));
 }
 
-bool Tamblor::Form_QueryUnload() {
-    if (shutDown_) return false;
-    if (spinRunning_) {
-        // Carried out once the spin has been paid (finishDeferredExit).
-        closeRequested_ = true;
-        return true;
-    }
-    shutdown();
-    return false;
-}
+bool Tamblor::Form_QueryUnload() { return feed(ShutdownEvent::closeRequest); }
 
-void Tamblor::mnuexit_Click() {
-    if (spinRunning_) {
-        exitRequested_ = true;
-        return;
-    }
-    shutdown();
-    services_.toolkit.endProcess();
-}
+void Tamblor::mnuexit_Click() { feed(ShutdownEvent::exitMenu); }
 
-void Tamblor::shutdown() {
-    if (shutDown_) return;
-    shutDown_ = true;
+void Tamblor::closeSignal() { feed(ShutdownEvent::closeSignal); }
+
+void Tamblor::windowSystemGone() { feed(ShutdownEvent::windowSystemGone); }
+
+bool Tamblor::feed(ShutdownEvent event) { return carryOut(shutdown_.on(event)); }
+
+bool Tamblor::carryOut(const ShutdownActions& actions) {
+    Toolkit& ui = services_.toolkit;
+    if (actions.dismissBoxes) ui.dismissMessageBoxes();
     // The display and the sound are put right even when the record cannot
-    // be written; the error then goes on to the window layer.
-    auto release = [this] {
-        if (services_.restoreResolution) services_.restoreResolution();
-        services_.sound.stopSound();
-    };
+    // be written; the failure is reported after them.
+    const bool written = actions.writeRecord && writeRecord();
+    if (actions.restoreResolution && services_.restoreResolution) services_.restoreResolution();
+    if (actions.stopSound) services_.sound.stopSound();
+    if (actions.writeRecord) feed(written ? ShutdownEvent::recordWritten : ShutdownEvent::writeFailed);
+    switch (actions.report) {
+        case ErrorReport::none: break;
+        case ErrorReport::playGoesOn: ui.reportError(playWriteFailedText(writeError_), false); break;
+        case ErrorReport::runTimeError: ui.reportError(runTimeErrorText(writeError_), actions.reportInABox); break;
+    }
+    if (actions.closeMainWindow) ui.closeMainWindow();
+    if (actions.endProcess) ui.endProcess(*actions.endProcess);
+    return actions.refuseClose;
+}
+
+bool Tamblor::writeRecord() {
     try {
         services_.statsFile.write(packMeterRecord(meterRecordOf(state_)));
-    } catch (...) {
-        release();
-        throw;
-    }
-    release();
-}
-
-void Tamblor::finishDeferredExit() {
-    if (exitRequested_) {
-        exitRequested_ = closeRequested_ = false;
-        shutdown();
-        services_.toolkit.endProcess();
-    } else if (closeRequested_) {
-        closeRequested_ = false;
-        shutdown();
-        services_.toolkit.closeMainWindow();
+        return true;
+    } catch (const StatsFileError& error) {
+        writeError_ = error.what();
+        return false;
     }
 }
 

@@ -4,9 +4,11 @@
 // nested inside a spin.
 #include <cstdint>
 #include <functional>
+#include <string>
 #include "machine_state.h"
 #include "random_source.h"
 #include "resources.h"
+#include "shutdown_machine.h"
 #include "sound.h"
 #include "stats_file.h"
 #include "toolkit.h"
@@ -32,10 +34,19 @@ public:
     MachineState& state() { return state_; }
     const MachineState& state() const { return state_; }
 
-    // Start-up and the two ways out.
+    // Start-up and the ways out. Form_Load throws StatsFileError or
+    // StatsFileInUse when the record cannot be read, before anything shows.
     void Form_Load();
     bool Form_QueryUnload();  // true cancels the close (it is carried out later)
     void mnuexit_Click();
+    // SIGTERM, SIGHUP or SIGINT: carried out at once at rest, after the
+    // payment inside a spin; open boxes are dismissed.
+    void closeSignal();
+    // The display server has gone: the process ends before this returns.
+    void windowSystemGone();
+    // False once a signal asked to close: no box may then wait for a person.
+    bool boxesMayWait() const { return shutdown_.boxesMayWait(); }
+    const ShutdownMachine& shutdownMachine() const { return shutdown_; }
 
     // Bets and play.
     void line_Click(int16_t index);
@@ -62,22 +73,23 @@ public:
     SpinOutcome spinAndSettle();
 
     // True from the stake check of an accepted play until it has been paid.
-    bool spinRunning() const { return spinRunning_; }
+    bool spinRunning() const { return shutdown_.spinning(); }
 
 private:
     void spinPreamble();
     void drawReel(int reel);
     void applyCoverTable();
     void firstRunPrompt();
-    void shutdown();
-    void finishDeferredExit();
+    // Hands the event to the shutdown machine and carries out its answer;
+    // true when the close request in hand is refused.
+    bool feed(ShutdownEvent event);
+    bool carryOut(const ShutdownActions& actions);
+    bool writeRecord();
 
     MachineState state_;
     Services services_;
-    bool spinRunning_ = false;
-    bool closeRequested_ = false;  // a close request met a running spin
-    bool exitRequested_ = false;   // the exit menu met a running spin
-    bool shutDown_ = false;        // the record has been written
+    ShutdownMachine shutdown_;
+    std::string writeError_;  // why the last failed write failed
 };
 
 }  // namespace machine

@@ -59,10 +59,17 @@ public:
     virtual void showPayTable() = 0;
     virtual void unloadPayTable() = 0;
 
-    // Closes the main window without raising its close request again.
+    // Closes the main window; its close request then finds the game closed
+    // and is granted.
     virtual void closeMainWindow() = 0;
-    // Ends the process at once; no further event runs.
-    virtual void endProcess() = 0;
+    // Ends the process at once with this status; no further event runs.
+    virtual void endProcess(int status) = 0;
+
+    // Closes every open message box; a handler waiting in one goes on.
+    virtual void dismissMessageBoxes() = 0;
+    // Writes the text on stderr and, when inABox and a person can see the
+    // screen, shows it in a modal box and returns once it is dismissed.
+    virtual void reportError(const std::string& text, bool inABox) = 0;
 };
 
 }  // namespace machine

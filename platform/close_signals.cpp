@@ -2,6 +2,7 @@
 
 #include <QSocketNotifier>
 #include <cerrno>
+#include <iterator>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/socket.h>
@@ -11,6 +12,8 @@ namespace platform {
 
 namespace {
 
+constexpr int kCloseSignals[] = {SIGTERM, SIGHUP, SIGINT};
+struct sigaction previousActions[std::size(kCloseSignals)];
 int signalSockets[2] = {-1, -1};
 
 void onCloseSignal(int) {
@@ -32,16 +35,17 @@ CloseSignals::CloseSignals() {
     action.sa_handler = onCloseSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    ::sigaction(SIGTERM, &action, nullptr);
-    ::sigaction(SIGHUP, &action, nullptr);
+    for (size_t i = 0; i < std::size(kCloseSignals); ++i) {
+        ::sigaction(kCloseSignals[i], nullptr, &previousActions[i]);
+        // A game started in the background by a script has SIGINT ignored:
+        // a Ctrl+C in that terminal is not meant for it.
+        if (kCloseSignals[i] == SIGINT && previousActions[i].sa_handler == SIG_IGN) continue;
+        ::sigaction(kCloseSignals[i], &action, nullptr);
+    }
 }
 
 CloseSignals::~CloseSignals() {
-    struct sigaction action {};
-    action.sa_handler = SIG_DFL;
-    sigemptyset(&action.sa_mask);
-    ::sigaction(SIGTERM, &action, nullptr);
-    ::sigaction(SIGHUP, &action, nullptr);
+    for (size_t i = 0; i < std::size(kCloseSignals); ++i) ::sigaction(kCloseSignals[i], &previousActions[i], nullptr);
 }
 
 void CloseSignals::listen(std::function<void()> onSignal) {

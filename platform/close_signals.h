@@ -1,7 +1,8 @@
 #pragma once
-// SIGTERM and SIGHUP become a close request of the main window, delivered on
-// the UI thread: the handler only writes a byte into a socket pair, and a
-// socket notifier reads it in the event loop.
+// SIGTERM, SIGHUP and SIGINT (Ctrl+C in the terminal that started the game)
+// become a close signal for the game, delivered on the UI thread: the handler
+// only writes a byte into a socket pair, and a socket notifier reads it in
+// the event loop, nested loops included.
 #include <QObject>
 #include <functional>
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
@@ -15,6 +16,7 @@
 #include "controls.h"
 #include "live_screen_size.h"
 #include "platform/pay_table_window.h"
+#include "run_time_error.h"
 #include "tamblor_window.h"
 #include "window_definitions.h"
 
@@ -155,9 +157,18 @@ void QtToolkit::unloadPayTable() {
 
 void QtToolkit::closeMainWindow() { window_.closeByProgram(); }
 
-void QtToolkit::endProcess() {
+void QtToolkit::endProcess(int status) {
     std::fflush(nullptr);
-    _exit(0);
+    _exit(status);
 }
+
+void QtToolkit::dismissMessageBoxes() {
+    // Each exec() returns once control is back in its own loop.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QDialog*>(w); box != nullptr && box->isVisible() && !box->close())
+            box->done(QDialog::Rejected);
+}
+
+void QtToolkit::reportError(const std::string& text, bool inABox) { platform::reportError(text, inABox); }
 
 }  // namespace platform

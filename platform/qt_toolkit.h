@@ -54,7 +54,9 @@ public:
     void showPayTable() override;
     void unloadPayTable() override;
     void closeMainWindow() override;
-    void endProcess() override;
+    void endProcess(int status) override;
+    void dismissMessageBoxes() override;
+    void reportError(const std::string& text, bool inABox) override;
 
 private:
     TamblorWindow& window_;

@@ -4,27 +4,28 @@
 #include <QMessageBox>
 #include <cstdio>
 #include <unistd.h>
+#include "machine/error_texts.h"
 
 namespace platform {
 
-QString runTimeErrorText(const std::string& what) {
-    return QStringLiteral("Run-time error: ") + QString::fromStdString(what);
+void reportError(const std::string& text, bool inABox) {
+    std::fprintf(stderr, "dovrane243: %s\n", text.c_str());
+    std::fflush(stderr);
+    if (!inABox || qApp == nullptr) return;
+    const QString platformName = QGuiApplication::platformName();
+    if (platformName == QLatin1String("offscreen") || platformName == QLatin1String("minimal")) return;
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("dovrane243"), QString::fromStdString(text),
+                    QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
-void endWithRunTimeError(const std::string& what) {
-    const QString text = runTimeErrorText(what);
-    std::fprintf(stderr, "dovrane243: %s\n", text.toLocal8Bit().constData());
-    std::fflush(stderr);
-    const QString platformName = QGuiApplication::platformName();
-    if (qApp != nullptr && platformName != QLatin1String("offscreen") &&
-        platformName != QLatin1String("minimal")) {
-        QMessageBox box(QMessageBox::Critical, QStringLiteral("dovrane243"), text,
-                        QMessageBox::Ok);
-        box.setTextFormat(Qt::PlainText);
-        box.exec();
-    }
+void endWithReport(const std::string& text) {
+    reportError(text, true);
     std::fflush(nullptr);
     _exit(1);
 }
+
+void endWithRunTimeError(const std::string& what) { endWithReport(machine::runTimeErrorText(what)); }
 
 }  // namespace platform

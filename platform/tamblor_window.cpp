@@ -421,24 +421,17 @@ void TamblorWindow::decodeImagesAside() {
     decoder->start();
 }
 
-void TamblorWindow::closeByProgram() {
-    closingByProgram_ = true;
-    close();
-}
+void TamblorWindow::closeByProgram() { close(); }
 
+// Whether the window may close is the game's alone: it defers a request
+// that meets a running spin and grants every other, once.
 void TamblorWindow::closeEvent(QCloseEvent* event) {
-    if (closed_) {
-        event->accept();
-        return;
-    }
     bool cancel = false;
-    if (!closingByProgram_) deliver([&](machine::FormEvents& e) { cancel = e.Form_QueryUnload(); });
-    if (cancel) {
+    deliver([&](machine::FormEvents& e) { cancel = e.Form_QueryUnload(); });
+    if (cancel)
         event->ignore();
-        return;
-    }
-    closed_ = true;
-    event->accept();
+    else
+        event->accept();
 }
 
 bool TamblorWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -54,10 +54,9 @@ public:
     // True once every image of the image lists has been taken.
     bool imagesDecoded() const;
 
-    // Closes the window without raising its close request.
+    // Closes the window as the program; the close request still goes to the
+    // game, which grants it once it is closing.
     void closeByProgram();
-    // The close request was granted (or the program closed it).
-    bool isClosed() const { return closed_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -85,8 +84,6 @@ private:
     std::array<QPixmap, machine::kSymbolCount> cellPictures_;
     QSlider* slider_ = nullptr;
     QPixmap none_;
-    bool closingByProgram_ = false;
-    bool closed_ = false;
 };
 
 // "flasher3", "line1", "PANELBANK": the key of a control.

@@ -58,10 +58,12 @@ public:
     std::vector<uint8_t> bytes;
     bool exists = false;
     bool failRead = false, failWrite = false;
+    bool inUse = false;  // another copy holds the record
     int reads = 0, writes = 0;
 
     machine::RecordBytes read() override {
         ++reads;
+        if (inUse) throw machine::StatsFileInUse("slotondrel.qzv");
         if (failRead) throw machine::StatsFileError("slotondrel.qzv: Permission denied");
         exists = true;
         machine::RecordBytes r{};
@@ -70,7 +72,7 @@ public:
     }
     void write(const machine::RecordBytes& record) override {
         ++writes;
-        if (failWrite) throw machine::StatsFileError("slotondrel.qzv: Permission denied");
+        if (failWrite) throw machine::StatsFileError("slotondrel.qzv: cannot write: No space left on device");
         exists = true;
         if (bytes.size() < record.size()) bytes.resize(record.size());
         for (size_t i = 0; i < record.size(); ++i) bytes[i] = record[i];

@@ -77,6 +77,15 @@ public:
     int payTableCreated = 0;
     bool mainWindowClosed = false;
     bool processEnded = false;
+    int endStatus = -1;  // the status endProcess was given
+    int dismissals = 0;  // calls of dismissMessageBoxes
+
+    struct Error {
+        std::string text;
+        bool inABox;
+        bool operator==(const Error&) const = default;
+    };
+    std::vector<Error> errors;  // every reportError, in order
 
     struct Message {
         std::string text, title;
@@ -169,9 +178,18 @@ public:
         mainWindowClosed = true;
         log.push_back("close main window");
     }
-    void endProcess() override {
+    void endProcess(int status) override {
         processEnded = true;
+        endStatus = status;
         log.push_back("end process");
+    }
+    void dismissMessageBoxes() override {
+        ++dismissals;
+        log.push_back("dismiss boxes");
+    }
+    void reportError(const std::string& text, bool inABox) override {
+        errors.push_back({text, inABox});
+        log.push_back(inABox ? "error in a box" : "error");
     }
 
     bool anyTimerOn() const {

@@ -34,7 +34,7 @@ TEST(Startup, firstRunWithoutAFileLoadsTheClipsAsksForASpeedAndCentres) {
 
     EXPECT_EQ(rig.file.reads, 1);
     EXPECT_TRUE(rig.file.exists);
-    EXPECT_EQ(rig.file.writes, 0);  // the record is written only at exit
+    EXPECT_EQ(rig.file.writes, 0);  // the empty file is first written at the first change
     EXPECT_EQ(s.betCost, 25);
     EXPECT_EQ(s.betMultiplier, 0);
     EXPECT_EQ(rig.ui.log, (std::vector<std::string>{"caption PANELBANK 0", "mousepointer default",
@@ -173,19 +173,27 @@ TEST(Shutdown, exitMenuRunsTheSameStepsThenEndsTheProcess) {
     EXPECT_EQ(rig.ui.log.back(), "end process");
 }
 
-TEST(Shutdown, failedWriteStillRestoresAndStopsThenPropagates) {
+// A person asked to leave: the report waits for them in a box, then the
+// program ends with status 1.
+TEST(Shutdown, failedWriteStillRestoresAndStopsThenReportsARunTimeErrorAndEndsWithStatus1) {
     for (bool viaExit : {false, true}) {
+        SCOPED_TRACE(viaExit ? "exit menu" : "close request");
         PlayRig rig;
         rig.start();
         rig.file.failWrite = true;
         if (viaExit) {
-            EXPECT_THROW(rig.game.mnuexit_Click(), StatsFileError);
+            rig.game.mnuexit_Click();
         } else {
-            EXPECT_THROW(rig.game.Form_QueryUnload(), StatsFileError);
+            rig.game.Form_QueryUnload();
         }
         EXPECT_EQ(rig.restores, 1);
         EXPECT_EQ(rig.sound.stops, 1);
-        EXPECT_FALSE(rig.ui.processEnded);
+        const std::vector<std::string> tail(rig.ui.log.end() - 3, rig.ui.log.end());
+        EXPECT_EQ(tail, (std::vector<std::string>{"restore resolution", "error in a box", "end process"}));
+        ASSERT_EQ(rig.ui.errors.size(), 1u);
+        EXPECT_EQ(rig.ui.errors[0].text, "Run-time error: slotondrel.qzv: cannot write: No space left on device");
+        EXPECT_EQ(rig.ui.endStatus, 1);
+        EXPECT_FALSE(rig.ui.mainWindowClosed);
     }
 }
 
