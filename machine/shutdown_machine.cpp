@@ -23,6 +23,7 @@ ShutdownActions ShutdownMachine::on(ShutdownEvent event) {
                 case E::closeRequest:
                 case E::closeSignal:
                     state_ = S::closed;
+                    way_ = wayOf(event);
                     act.endProcess = 0;
                     break;
                 case E::windowSystemGone: return windowSystemGone();
@@ -35,9 +36,7 @@ ShutdownActions ShutdownMachine::on(ShutdownEvent event) {
                 case E::exitMenu:
                 case E::closeRequest:
                 case E::closeSignal: {
-                    const Way way = event == E::exitMenu       ? Way::exitMenu
-                                    : event == E::closeRequest ? Way::closeRequest
-                                                               : Way::closeSignal;
+                    const Way way = wayOf(event);
                     if (!spinning_) return startShutdown(way, false);
                     // The spin's stake has been taken: it is finished and
                     // paid first, whatever holds it.
@@ -93,13 +92,26 @@ ShutdownActions ShutdownMachine::on(ShutdownEvent event) {
         case S::closed:
             switch (event) {
                 // The main window has gone; an open pay table goes with the process.
-                case E::closeSignal: act.endProcess = 0; break;
+                case E::closeSignal:
+                    way_ = std::max(way_, Way::closeSignal);
+                    act.endProcess = 0;
+                    break;
                 case E::windowSystemGone: act.endProcess = 1; break;
                 default: break;
             }
             break;
     }
     return act;
+}
+
+ShutdownMachine::Way ShutdownMachine::wayOf(ShutdownEvent event) {
+    switch (event) {
+        case ShutdownEvent::exitMenu: return Way::exitMenu;
+        case ShutdownEvent::closeRequest: return Way::closeRequest;
+        case ShutdownEvent::closeSignal: return Way::closeSignal;
+        case ShutdownEvent::windowSystemGone: return Way::windowSystemGone;
+        default: return Way::none;
+    }
 }
 
 ShutdownActions ShutdownMachine::startShutdown(Way way, bool deferred) {

@@ -62,6 +62,7 @@ private:
     // The strongest way out asked so far; a stronger one overrides a weaker.
     enum class Way : uint8_t { none, closeRequest, exitMenu, closeSignal, windowSystemGone };
 
+    static Way wayOf(ShutdownEvent event);
     ShutdownActions startShutdown(Way way, bool deferred);
     ShutdownActions finish();
     ShutdownActions onWriteFailed();

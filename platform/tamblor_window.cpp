@@ -424,7 +424,8 @@ void TamblorWindow::decodeImagesAside() {
 void TamblorWindow::closeByProgram() { close(); }
 
 // Whether the window may close is the game's alone: it defers a request
-// that meets a running spin and grants every other, once.
+// that meets a running spin and grants the others, writing the record for
+// the first only.
 void TamblorWindow::closeEvent(QCloseEvent* event) {
     bool cancel = false;
     deliver([&](machine::FormEvents& e) { cancel = e.Form_QueryUnload(); });

@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <csignal>
 #include <string>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 #include "machine/meter_file.h"
@@ -136,6 +138,79 @@ TEST_F(MeterFileTest, pathThroughAPlainFileThrowsWithTheSystemsReason) {
 TEST_F(MeterFileTest, aDirectoryInPlaceOfTheFileThrows) {
     fs::create_directory(file());
     EXPECT_THROW(MeterFile(file().string()).read(), StatsFileError);
+}
+
+// One copy per record: the first read takes the lock and holds it; a
+// second holder is refused without the file changing, and the lock goes
+// with the object that held it.
+TEST_F(MeterFileTest, secondReaderOfAHeldRecordIsRefusedAndLeavesTheFileAsItWas) {
+    put(std::vector<uint8_t>(30, 0x5A));
+    {
+        RecordBytes held{};
+        held.fill(0x5A);
+        MeterFile first(file().string());
+        EXPECT_EQ(first.read(), held);
+        EXPECT_TRUE(first.locked());
+        EXPECT_EQ(first.read(), held);  // its own lock does not stand in its way
+        MeterFile second(file().string());
+        const std::string what = [&]() -> std::string {
+            try {
+                second.read();
+            } catch (const machine::StatsFileInUse& e) {
+                return e.what();
+            }
+            return "not refused";
+        }();
+        EXPECT_EQ(what, file().string());
+        EXPECT_FALSE(second.locked());
+        EXPECT_EQ(contents(), std::vector<uint8_t>(30, 0x5A));
+        first.write(counting());  // the holder still writes
+    }
+    MeterFile third(file().string());
+    EXPECT_EQ(third.read(), counting());
+    EXPECT_TRUE(third.locked());
+}
+
+// The kernel drops the lock when its holder dies, however it dies.
+TEST_F(MeterFileTest, lockOfAKilledHolderIsDroppedByTheKernel) {
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        MeterFile holder(file().string());
+        holder.read();
+        const char byte = 1;
+        if (::write(ready[1], &byte, 1) != 1) ::_exit(2);
+        for (;;) ::pause();
+    }
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    EXPECT_THROW(MeterFile(file().string()).read(), machine::StatsFileInUse);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    EXPECT_NO_THROW(MeterFile(file().string()).read());
+}
+
+// The record can be a link to a device: a full one fails the write with the
+// system's reason; one that cannot be synchronised is written as it can be.
+TEST_F(MeterFileTest, writeThroughALinkToADeviceFailsOnlyWhenTheDeviceDoes) {
+    const std::pair<const char*, const char*> devices[] = {{"/dev/full", "cannot write: No space left on device"},
+                                                          {"/dev/null", ""}};
+    for (const auto& [device, reason] : devices) {
+        SCOPED_TRACE(device);
+        fs::remove(file());
+        fs::create_symlink(device, file());
+        const std::string what = statsErrorOf([&] { MeterFile(file().string()).write(counting()); });
+        if (*reason == '\0') {
+            EXPECT_EQ(what, "");
+        } else {
+            EXPECT_EQ(what, file().string() + ": " + reason);
+        }
+    }
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace {
 
 using playtest::PlayRig;
 
-enum class Input { play, line, collect, coins, exitMenu, closeRequest, details };
+enum class Input { play, line, collect, coins, exitMenu, closeRequest, closeSignal, windowSystemGone, details };
 
 const char* nameOf(Input i) {
     switch (i) {
@@ -19,6 +19,8 @@ const char* nameOf(Input i) {
         case Input::coins: return "coins";
         case Input::exitMenu: return "exit";
         case Input::closeRequest: return "close";
+        case Input::closeSignal: return "signal";
+        case Input::windowSystemGone: return "windowSystemGone";
         case Input::details: return "details";
     }
     return "?";
@@ -52,6 +54,8 @@ protected:
                 case Input::coins: rig.game.COINSIN_Click(); break;
                 case Input::exitMenu: rig.game.mnuexit_Click(); break;
                 case Input::closeRequest: closeCancelled = rig.game.Form_QueryUnload(); break;
+                case Input::closeSignal: rig.game.closeSignal(); break;
+                case Input::windowSystemGone: rig.game.windowSystemGone(); break;
                 case Input::details: rig.game.mnudetails_Click(); break;
             }
             logDuring = std::vector<std::string>(rig.ui.log.begin() + static_cast<long>(logBefore), rig.ui.log.end());
@@ -81,7 +85,7 @@ TEST_P(DuringASpin, theSpinIsSettledAsStartedAndInputIsDroppedDeferredOrTaken) {
     EXPECT_EQ(s.betCost, 25);
     EXPECT_EQ(s.betMultiplier, 2);
     EXPECT_EQ(rig.ui.captions[machine::Label::LABLAST], "50");
-    EXPECT_EQ(writesDuring, 0);  // nothing ends the program inside the spin
+    EXPECT_EQ(writesDuring, 0);  // nothing is written inside the spin
 
     switch (c.input) {
         case Input::play:
@@ -100,30 +104,45 @@ TEST_P(DuringASpin, theSpinIsSettledAsStartedAndInputIsDroppedDeferredOrTaken) {
             EXPECT_EQ(rig.ui.messages.size(), c.atYield == 3 ? 1u : 0u);
             break;
         case Input::exitMenu:
-        case Input::closeRequest: {
-            EXPECT_EQ(rig.file.writes, 1);
+        case Input::closeRequest:
+        case Input::closeSignal: {
+            EXPECT_EQ(rig.file.writes, 1);  // the paid spin's write is the last one
             EXPECT_EQ(rig.restores, 1);
             EXPECT_EQ(rig.sound.stops, 2);  // the preamble's, then the shutdown's
             machine::RecordBytes written{};
             std::copy_n(rig.file.bytes.begin(), 24, written.begin());
+            EXPECT_EQ(machine::unpackMeterRecord(written), machine::meterRecordOf(s));
             EXPECT_EQ(machine::unpackMeterRecord(written).gamesPlayed, 1);
-            const bool exit = c.input == Input::exitMenu;
-            EXPECT_EQ(rig.ui.processEnded, exit);
-            EXPECT_EQ(rig.ui.mainWindowClosed, !exit);
-            EXPECT_EQ(closeCancelled, !exit);
+            const bool ends = c.input != Input::closeRequest;
+            EXPECT_EQ(rig.ui.processEnded, ends);
+            EXPECT_EQ(rig.ui.endStatus, ends ? 0 : -1);
+            EXPECT_EQ(rig.ui.mainWindowClosed, !ends);
+            EXPECT_EQ(closeCancelled, !ends);
+            // A signal sets free a spin that a box holds; nothing else does.
+            EXPECT_EQ(rig.ui.dismissals, c.input == Input::closeSignal ? 1 : 0);
+            EXPECT_TRUE(rig.ui.errors.empty());
             // Carried out after the payment, and only once.
-            EXPECT_EQ(rig.ui.log.back(), exit ? "end process" : "close main window");
+            EXPECT_EQ(rig.ui.log.back(), ends ? "end process" : "close main window");
             EXPECT_FALSE(rig.game.Form_QueryUnload());
             EXPECT_EQ(rig.file.writes, 1);
             break;
         }
+        case Input::windowSystemGone:
+            // The process ends at once; the half-settled spin never reaches
+            // the file, which keeps the record from before it.
+            EXPECT_EQ(rig.file.writes, 0);
+            EXPECT_EQ(rig.ui.endStatus, 1);
+            EXPECT_EQ(rig.restores, 0);  // the display settings went with the server
+            EXPECT_EQ(logDuring, std::vector<std::string>{"end process"});
+            EXPECT_EQ(rig.sound.stops, 2);  // the preamble's, and the one as the process ends
+            break;
     }
 }
 
 std::vector<LimitCase> allCases() {
     std::vector<LimitCase> cases;
     for (Input i : {Input::play, Input::line, Input::collect, Input::coins, Input::exitMenu, Input::closeRequest,
-                    Input::details})
+                    Input::closeSignal, Input::windowSystemGone, Input::details})
         for (int y = 1; y <= 3; ++y) cases.push_back({i, y});
     return cases;
 }
