@@ -30,7 +30,7 @@ case "$case_name" in
         start_program
         dismiss_first_run
         wait_window "$main_title" >/dev/null || fail "no main window after the message"
-        # Created empty at start; written only at exit.
+        # Created empty at start; first written at the first change.
         [ -f "$work_dir/slotondrel.qzv" ] && [ ! -s "$work_dir/slotondrel.qzv" ] ||
             fail "no-file: not an empty file while running"
         kill -TERM "$program_pid"

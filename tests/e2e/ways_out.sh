@@ -3,8 +3,8 @@
 # Every way keeps the paid spins: the record holds them and still balances,
 # and the program is gone within 5 s of being asked.
 # Usage: ways_out.sh CASE, one of:
-#   sigint sigkill x-server-killed sigterm-about-at-rest sigterm-about-in-spin
-#   sigterm-paytable full-disk-sigterm full-disk-box two-copies
+#   sigint sigkill x-server-killed x-server-killed-in-spin sigterm-about-at-rest
+#   sigterm-about-in-spin sigterm-paytable full-disk-sigterm full-disk-box two-copies
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/x_session.sh"
 source "$here/../e2e-play/play_session.sh"
@@ -12,9 +12,12 @@ case_name=${1:?case}
 
 # gamesPlayed credit totalWon totalWagered speedSetting speedStep totalInvested
 start=(7 200 50 75 2 300 220)
-# The inside-a-spin case needs spins long enough for two clicks and a key
-# to queue behind the first.
-[ "$case_name" = sigterm-about-in-spin ] && start=(7 200 50 75 4 240 220)
+# The inside-a-spin cases need spins long enough for clicks and a key to
+# queue behind the first, or for the server to go while the reels turn.
+case "$case_name" in
+    sigterm-about-in-spin) start=(7 200 50 75 4 240 220) ;;
+    x-server-killed-in-spin) start=(7 200 50 75 5 210 220) ;;
+esac
 about_title="DOVRANE'S 243 LINE  SLOT"
 error_title="^dovrane243$"
 gone_limit=5
@@ -126,6 +129,29 @@ case "$case_name" in
         expect_gone_within_limit
         [ "$program_status" -ne 0 ] || fail "$case_name: exit status 0 without its display"
         expect_record "$work_dir/slotondrel.qzv" 3 100 "$case_name"
+        ;;
+    x-server-killed-in-spin)
+        # The server goes while the reels of a fourth spin turn. Whether that
+        # spin is lost or was still paid and written before the program
+        # noticed, the record holds whole spins only and balances.
+        start_program
+        play_three
+        on_spin_running=kill_x
+        kill_x() {
+            kill -KILL "$xvfb_pid"
+            wait "$xvfb_pid" 2>/dev/null || true
+            xvfb_pid=""
+        }
+        play_and_wait "$win" 1 || true
+        [ -z "$xvfb_pid" ] || give_up "the fourth spin was not seen running"
+        expect_gone_within_limit
+        [ "$program_status" -ne 0 ] || fail "$case_name: exit status 0 without its display"
+        games=$(od -An -v --endian=little -t d4 -j 0 -N 4 "$work_dir/slotondrel.qzv" | tr -d ' ')
+        if [ "$games" -eq $((start[0] + 4)) ]; then
+            expect_record "$work_dir/slotondrel.qzv" 4 125 "$case_name"
+        else
+            expect_record "$work_dir/slotondrel.qzv" 3 100 "$case_name"
+        fi
         ;;
     sigterm-about-at-rest)
         start_program
