@@ -121,3 +121,23 @@ TEST_F(Form, timerTicksDriveTheWinDisplay) {
     }
     EXPECT_EQ(form.game().state().credit, credit);
 }
+
+// The about box opened at a spin's yield holds the spin until a signal
+// dismisses it; after the signal no about box opens, and the process ends
+// once the spin has been paid.
+TEST_F(Form, signalDismissesTheAboutBoxThatHoldsASpinAndNoOtherOpens) {
+    int abouts = 0;
+    toolkit.onMessage = [&](const fakes::FakeToolkit::Message&) {
+        ++abouts;
+        form.game().closeSignal();
+    };
+    toolkit.onYield = [&] { form.mnuabout_Click(); };
+    form.play_Click(1);
+    EXPECT_EQ(abouts, 1);
+    EXPECT_EQ(toolkit.dismissals, 1);
+    EXPECT_EQ(toolkit.yields, 3);
+    EXPECT_EQ(form.game().state().gamesPlayed, 1);
+    EXPECT_EQ(stats.writes, 1);
+    EXPECT_EQ(toolkit.endStatus, 0);
+    EXPECT_EQ(toolkit.log.back(), "end process");
+}
