@@ -46,7 +46,6 @@ public:
     void windowSystemGone();
     // False once a signal asked to close: no box may then wait for a person.
     bool boxesMayWait() const { return shutdown_.boxesMayWait(); }
-    const ShutdownMachine& shutdownMachine() const { return shutdown_; }
 
     // Bets and play.
     void line_Click(int16_t index);
