@@ -143,8 +143,9 @@ TEST_P(SignalAtRest, writesRestoresStopsAndEndsWithoutABox) {
 
 INSTANTIATE_TEST_SUITE_P(
     Writes, SignalAtRest,
-    testing::Values(SignalCase{"written", false, "", 0},
-                    SignalCase{"failed", true, "Run-time error: slotondrel.qzv: cannot write: No space left on device", 1}),
+    testing::Values(
+        SignalCase{"written", false, "", 0},
+        SignalCase{"failed", true, "Run-time error: slotondrel.qzv: cannot write: No space left on device", 1}),
     [](const testing::TestParamInfo<SignalCase>& p) { return std::string(p.param.name); });
 
 // A box opened at a yield holds the spin; the signal dismisses it, the spin
