@@ -9,9 +9,11 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QTimer>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <thread>
+#include <ctime>
+#include <sys/prctl.h>
 #include <unistd.h>
 #include "controls.h"
 #include "live_screen_size.h"
@@ -30,16 +32,30 @@ QString latin1(const std::string& s) {
 
 int32_t toTwips(int pixelCount) { return pixelCount * kTwipsPerPixel; }
 
-// Sleeps most of the way, then spins: a plain sleep overshoots by tens of
-// microseconds, a large part of one move's budget.
-void waitUntil(std::chrono::steady_clock::time_point deadline) {
-    using namespace std::chrono;
-    constexpr auto kSpin = microseconds(150);
-    auto now = steady_clock::now();
-    if (deadline - now > kSpin) std::this_thread::sleep_until(deadline - kSpin);
-    while (steady_clock::now() < deadline) {
+// A thread's default timer slack lets a sleep end up to 50 us late; the
+// moves sleep away most of their time, so the UI thread asks for little.
+void keepSleepsShort() {
+    thread_local const bool done = [] {
+        ::prctl(PR_SET_TIMERSLACK, 1000UL, 0UL, 0UL, 0UL);  // nanoseconds
+        return true;
+    }();
+    (void)done;
+}
+
+// steady_clock is CLOCK_MONOTONIC: one sleep to an absolute time.
+void sleepUntil(std::chrono::steady_clock::time_point deadline) {
+    const auto since = deadline.time_since_epoch();
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(since);
+    timespec at{};
+    at.tv_sec = static_cast<time_t>(seconds.count());
+    at.tv_nsec = static_cast<long>(std::chrono::duration_cast<std::chrono::nanoseconds>(since - seconds).count());
+    while (::clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr) == EINTR) {
     }
 }
+
+// A move that comes later than this after its slot starts the schedule
+// anew (a new spin); one that comes less late catches up over the next few.
+constexpr auto kCatchUpLimit = std::chrono::milliseconds(4);
 
 }  // namespace
 
@@ -50,7 +66,7 @@ QString messageBoxText(const std::string& text) {
     return shown;
 }
 
-QtToolkit::QtToolkit(TamblorWindow& window) : window_(window) {}
+QtToolkit::QtToolkit(TamblorWindow& window) : window_(window) { keepSleepsShort(); }
 
 QtToolkit::~QtToolkit() = default;
 
@@ -95,7 +111,29 @@ void QtToolkit::moveReel(int reel, double top) {
     strip->move(0, pixels(top));
     // Its border does not change: only the inside is painted again.
     strip->parentWidget()->repaint();
-    if (presentation_.count() > 0) waitUntil(start + presentation_);
+    if (start - lastPump_ >= kPumpInterval) pumpWindowSystemEvents();
+    if (presentation_.count() > 0) pace(start);
+}
+
+void QtToolkit::pumpWindowSystemEvents() {
+    const DeliveryGate::Pump pump(window_.deliveryGate());
+    // The X11 plugin sets input (and WM_DELETE_WINDOW) aside in order for
+    // later and answers _NET_WM_PING as it reads it; timers and socket
+    // notifiers wait, though Qt's glib dispatcher still runs the latter.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers |
+                                    QEventLoop::X11ExcludeTimers);
+    lastPump_ = std::chrono::steady_clock::now();
+}
+
+// The moves keep to a schedule of one presentation time each, so a sleep
+// that ends late does not make the whole animation late.
+void QtToolkit::pace(std::chrono::steady_clock::time_point start) {
+    auto deadline = lastDeadline_ + presentation_;
+    if (start > deadline + kCatchUpLimit || start + presentation_ < deadline) {
+        deadline = start + presentation_;
+    }
+    if (std::chrono::steady_clock::now() < deadline) sleepUntil(deadline);
+    lastDeadline_ = deadline;
 }
 
 void QtToolkit::setPanelVisible(machine::Panel panel, bool visible) {

@@ -22,6 +22,10 @@ public:
     // own, so its pace is the number of moves times this. About 0.9 s for a
     // spin at speed 2 (1224 moves) and 4.4 s at speed 7 (6289 moves).
     static constexpr std::chrono::microseconds kReelMovePresentation{700};
+    // How often the animation lets the window system's own events through
+    // (paints, the window manager's pings): far inside the second within
+    // which a desktop expects an answer.
+    static constexpr std::chrono::milliseconds kPumpInterval{15};
 
     explicit QtToolkit(TamblorWindow& window);
     ~QtToolkit() override;
@@ -59,9 +63,17 @@ public:
     void reportError(const std::string& text, bool inABox) override;
 
 private:
+    // Lets the window system's events but input, timers and socket
+    // notifiers through; a handler of the game that comes anyway is held.
+    void pumpWindowSystemEvents();
+    // Waits until this move has had its presentation time.
+    void pace(std::chrono::steady_clock::time_point start);
+
     TamblorWindow& window_;
     std::unique_ptr<PayTableHost> payTable_;
     std::chrono::microseconds presentation_ = kReelMovePresentation;
+    std::chrono::steady_clock::time_point lastDeadline_{};
+    std::chrono::steady_clock::time_point lastPump_{};
 };
 
 }  // namespace platform

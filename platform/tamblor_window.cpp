@@ -342,11 +342,13 @@ void TamblorWindow::buildTimers() {
 
 void TamblorWindow::deliver(const std::function<void(machine::FormEvents&)>& handler) {
     if (events_ == nullptr) return;
-    try {
-        handler(*events_);
-    } catch (const machine::StatsFileError& error) {
-        endWithRunTimeError(error.what());
-    }
+    gate_.deliver([this, handler] {
+        try {
+            handler(*events_);
+        } catch (const machine::StatsFileError& error) {
+            endWithRunTimeError(error.what());
+        }
+    });
 }
 
 QWidget* TamblorWindow::control(std::string_view name, int index) const {
@@ -427,6 +429,13 @@ void TamblorWindow::closeByProgram() { close(); }
 // that meets a running spin and grants the others, writing the record for
 // the first only.
 void TamblorWindow::closeEvent(QCloseEvent* event) {
+    // In the middle of the reel animation the request is asked again once
+    // the spin has returned.
+    if (gate_.holding()) {
+        event->ignore();
+        gate_.deliver([this] { close(); });
+        return;
+    }
     bool cancel = false;
     deliver([&](machine::FormEvents& e) { cancel = e.Form_QueryUnload(); });
     if (cancel)

@@ -13,6 +13,7 @@
 #include "machine/form_events.h"
 #include "machine/symbols.h"
 #include "machine/toolkit.h"
+#include "platform/delivery_gate.h"
 
 class QAction;
 class QLabel;
@@ -31,6 +32,8 @@ public:
 
     // Where the events go; until set they go nowhere.
     void setEvents(machine::FormEvents* events) { events_ = events; }
+    // Every handler of the game runs through it, close requests included.
+    DeliveryGate& deliveryGate() { return gate_; }
 
     // A control by its name and index (0 outside a control array); nullptr
     // when there is none.
@@ -75,6 +78,7 @@ private:
     void deliver(const std::function<void(machine::FormEvents&)>& handler);
 
     machine::FormEvents* events_ = nullptr;
+    DeliveryGate gate_;
     QWidget* client_ = nullptr;
     std::map<std::string, QWidget*, std::less<>> controls_;
     std::map<std::string, QAction*, std::less<>> menus_;

@@ -1,0 +1,185 @@
+// One spin's animation in the real window on an Xvfb of its own, at each
+// speed, two ways side by side in one run: as the game paces it now (a plain
+// sleep to each move's slot on a timer slack of 1 us, the window system's
+// events let through every 15 ms) and as it did before (a sleep, then a spin
+// on the clock for the last 150 us of each move, on the default slack, with
+// no event let through until the spin ends).
+// BM_spinCost: the spin's wall time and the process's CPU share during it.
+// BM_spinPing: the longest a _NET_WM_PING waits for its answer, with a ping
+// sent every 10 ms from a connection of its own (that traffic costs CPU of
+// its own, so the cost is measured without it).
+#include <QApplication>
+#include <QTest>
+#include <benchmark/benchmark.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <thread>
+#include "assets/asset_resources.h"
+#include "machine/reel_animation.h"
+#include "platform/qt_toolkit.h"
+#include "platform/tamblor_window.h"
+#include "platform/window_definitions.h"
+#include "tests/fakes/fake_services.h"
+#include "tests/fakes/fake_toolkit.h"
+#include "tests/support/x_server.h"
+// Last: Xlib's macros break the headers above.
+#include "tests/support/ping_client.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+platform::TamblorWindow* window = nullptr;
+platform::QtToolkit* toolkit = nullptr;
+testsupport::PingClient* pinger = nullptr;
+
+// The moves as they were paced before, for the figures beside today's.
+class EarlierMoves : public fakes::FakeToolkit {
+public:
+    void moveReel(int reel, double top) override {
+        using namespace std::chrono;
+        const auto start = steady_clock::now();
+        QWidget* strip = window->strip(reel);
+        strip->move(0, platform::pixels(top));
+        strip->parentWidget()->repaint();
+        const auto deadline = start + platform::QtToolkit::kReelMovePresentation;
+        constexpr auto kSpin = microseconds(150);
+        if (deadline - steady_clock::now() > kSpin) std::this_thread::sleep_until(deadline - kSpin);
+        while (steady_clock::now() < deadline) {
+        }
+    }
+};
+
+double processCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+struct Figures {
+    double wall = 0, cpu = 0, longestPing = 0;
+    int spins = 0;
+};
+std::map<std::pair<int, bool>, Figures> costs, pings;  // (speed, earlier)
+
+int16_t speedStepOf(int speed) { return static_cast<int16_t>(300 - 30 * (speed - 2)); }
+
+struct Spin {
+    double wall, cpu, longestPing;
+};
+
+Spin spinOnce(int speed, bool earlier, int number) {
+    EarlierMoves earlierMoves;
+    machine::Toolkit& moves = earlier ? static_cast<machine::Toolkit&>(earlierMoves) : *toolkit;
+    // The UI thread's timer slack as each way had it.
+    ::prctl(PR_SET_TIMERSLACK, earlier ? 50000UL : 1000UL, 0UL, 0UL, 0UL);
+    machine::MachineState game;
+    game.speedSetting = static_cast<int16_t>(speed);
+    game.speedStep = speedStepOf(speed);
+    for (int r = 1; r <= 5; ++r) game.reelTop[static_cast<size_t>(r)] = -1350 * (1 + (number + r) % 22);
+    fakes::FakeSound sound;
+    QTest::qWait(50);  // what came before is answered and painted first
+    const double cpu0 = processCpuSeconds();
+    const auto start = Clock::now();
+    machine::animateReels(game, moves, sound);
+    const auto end = Clock::now();
+    const double cpu = processCpuSeconds() - cpu0;
+    QTest::qWait(100);  // answers still owed come once the event loop runs
+    const double wall = std::chrono::duration<double>(end - start).count();
+    return {wall, cpu, std::chrono::duration<double>(pinger->longestWait(start, end, Clock::now())).count()};
+}
+
+// range(0): speed; range(1): 1 for the earlier pacing.
+void BM_spinCost(benchmark::State& state) {
+    const int speed = static_cast<int>(state.range(0));
+    const bool earlier = state.range(1) == 1;
+    pinger->setSending(false);
+    Figures& f = costs[{speed, earlier}];
+    for (auto _ : state) {
+        const Spin s = spinOnce(speed, earlier, f.spins);
+        state.SetIterationTime(s.wall);
+        f.wall += s.wall;
+        f.cpu += s.cpu;
+        ++f.spins;
+    }
+    state.counters["cpu_share"] = f.cpu / f.wall;
+}
+BENCHMARK(BM_spinCost)
+    ->ArgsProduct({benchmark::CreateDenseRange(2, 7, 1), {1, 0}})
+    ->ArgNames({"speed", "earlier"})
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+void BM_spinPing(benchmark::State& state) {
+    const int speed = static_cast<int>(state.range(0));
+    const bool earlier = state.range(1) == 1;
+    pinger->setSending(true);
+    Figures& f = pings[{speed, earlier}];
+    for (auto _ : state) {
+        const Spin s = spinOnce(speed, earlier, f.spins);
+        state.SetIterationTime(s.wall);
+        f.longestPing = std::max(f.longestPing, s.longestPing);
+        ++f.spins;
+    }
+    pinger->setSending(false);
+    state.counters["longest_ping_ms"] = f.longestPing * 1000;
+}
+BENCHMARK(BM_spinPing)
+    ->ArgsProduct({benchmark::CreateDenseRange(2, 7, 1), {1, 0}})
+    ->ArgNames({"speed", "earlier"})
+    ->Iterations(2)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+void printRatios() {
+    std::printf("\nspeed | spin wall time: before   now   now/before | CPU share: before  now  now/before"
+                " | longest unanswered ping: before   now\n");
+    for (int speed = 2; speed <= 7; ++speed) {
+        const Figures& cb = costs[{speed, true}];
+        const Figures& cn = costs[{speed, false}];
+        const Figures& pb = pings[{speed, true}];
+        const Figures& pn = pings[{speed, false}];
+        if (cb.spins == 0 || cn.spins == 0) continue;
+        const double wb = cb.wall / cb.spins, wn = cn.wall / cn.spins;
+        const double sb = cb.cpu / cb.wall, sn = cn.cpu / cn.wall;
+        std::printf("  %d   |               %6.3f s %6.3f s  %6.3f    |       %5.1f %% %5.1f %%  %5.2f     |"
+                    "                    %6.0f ms %4.0f ms\n",
+                    speed, wb, wn, wn / wb, 100 * sb, 100 * sn, sn / sb, 1000 * pb.longestPing,
+                    1000 * pn.longestPing);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    testsupport::Xvfb server;
+    if (!server.running()) {
+        std::fprintf(stderr, "no Xvfb\n");
+        return 1;
+    }
+    ::setenv("DISPLAY", server.display().c_str(), 1);
+    ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+    QApplication app(argc, argv);
+    initAssetResources();
+    platform::TamblorWindow w;
+    platform::QtToolkit t(w);
+    w.show();
+    if (!QTest::qWaitForWindowExposed(&w)) return 1;
+    window = &w;
+    toolkit = &t;
+    testsupport::PingClient ping(server.display(), w.winId(), std::chrono::milliseconds(10));
+    if (!ping.connected()) return 1;
+    pinger = &ping;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    ping.stop();
+    printRatios();
+    return 0;
+}
