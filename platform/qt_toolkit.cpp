@@ -16,6 +16,7 @@
 #include <sys/prctl.h>
 #include <unistd.h>
 #include "controls.h"
+#include "frame_extents.h"
 #include "live_screen_size.h"
 #include "platform/pay_table_window.h"
 #include "run_time_error.h"
@@ -30,7 +31,7 @@ QString latin1(const std::string& s) {
     return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-int32_t toTwips(int pixelCount) { return pixelCount * kTwipsPerPixel; }
+int32_t toTwips(double pixelCount) { return static_cast<int32_t>(std::lround(pixelCount * kTwipsPerPixel)); }
 
 // A thread's default timer slack lets a sleep end up to 50 us late; the
 // moves sleep away most of their time, so the UI thread asks for little.
@@ -151,23 +152,44 @@ void QtToolkit::setSliderValue(int32_t value) {
     window_.slider()->setValue(value);  // the slider clamps it to 2..7
 }
 
-int32_t QtToolkit::windowWidth() { return toTwips(window_.frameGeometry().width()); }
+int32_t QtToolkit::windowWidth() { return toTwips(outerSize().width()); }
 
-int32_t QtToolkit::windowHeight() { return toTwips(window_.frameGeometry().height()); }
+int32_t QtToolkit::windowHeight() { return toTwips(outerSize().height()); }
 
-void QtToolkit::moveWindow(double left, double top) { window_.move(pixels(left), pixels(top)); }
-
-int32_t QtToolkit::screenWidth() {
-    // Right after a change of mode only the server knows the new size.
-    if (auto live = liveScreenSize()) return toTwips(live->width());
-    QScreen* screen = window_.screen() ? window_.screen() : QGuiApplication::primaryScreen();
-    return screen ? toTwips(screen->geometry().width()) : 0;
+// Until the window is shown Qt knows no frame: its frame geometry is the
+// client area and menu bar alone.
+QSizeF QtToolkit::outerSize() {
+    if (window_.isVisible()) return QSizeF(window_.frameGeometry().size());
+    return QSizeF(window_.size()).grownBy(frameBeforeShow());
 }
 
-int32_t QtToolkit::screenHeight() {
-    if (auto live = liveScreenSize()) return toTwips(live->height());
+QMarginsF QtToolkit::frameBeforeShow() {
+    if (!frameAsked_) {
+        frameAsked_ = true;
+        if (auto extents = requestFrameExtents(window_)) frame_ = QMarginsF(*extents) / window_.devicePixelRatioF();
+    }
+    return frame_;
+}
+
+void QtToolkit::moveWindow(double left, double top) {
+    QPoint at(pixels(left), pixels(top));
+    // Left and Top place the frame. Once the window has been shown Qt moves
+    // it by its frame; a native window made before the first show (to learn
+    // the frame) is moved by its client area, which the frame then surrounds.
+    if (!window_.isVisible()) at += QPoint(qRound(frame_.left()), qRound(frame_.top()));
+    window_.move(at);
+}
+
+int32_t QtToolkit::screenWidth() { return toTwips(screenSize().width()); }
+
+int32_t QtToolkit::screenHeight() { return toTwips(screenSize().height()); }
+
+QSizeF QtToolkit::screenSize() {
+    // Right after a change of mode only the server knows the new size, in
+    // device pixels.
+    if (auto live = liveScreenSize()) return QSizeF(*live) / window_.devicePixelRatioF();
     QScreen* screen = window_.screen() ? window_.screen() : QGuiApplication::primaryScreen();
-    return screen ? toTwips(screen->geometry().height()) : 0;
+    return screen ? QSizeF(screen->geometry().size()) : QSizeF();
 }
 
 void QtToolkit::setDefaultMousePointer() {

@@ -1,5 +1,7 @@
 #pragma once
 // The game's window operations over the real widgets of TamblorWindow.
+#include <QMarginsF>
+#include <QSizeF>
 #include <QString>
 #include <chrono>
 #include <memory>
@@ -66,6 +68,11 @@ private:
     // Lets the window system's events but input, timers and socket
     // notifiers through; a handler of the game that comes anyway is held.
     void pumpWindowSystemEvents();
+    // In logical pixels (Qt's), whatever the screen's device pixel ratio.
+    QSizeF outerSize();
+    QSizeF screenSize();
+    // The window manager's frame, asked for once before the first show.
+    QMarginsF frameBeforeShow();
     // Waits until this move has had its presentation time.
     void pace(std::chrono::steady_clock::time_point start);
 
@@ -74,6 +81,8 @@ private:
     std::chrono::microseconds presentation_ = kReelMovePresentation;
     std::chrono::steady_clock::time_point lastDeadline_{};
     std::chrono::steady_clock::time_point lastPump_{};
+    bool frameAsked_ = false;
+    QMarginsF frame_;
 };
 
 }  // namespace platform

@@ -28,6 +28,9 @@ public:
     PingClient(const std::string& display, unsigned long window, std::chrono::milliseconds every)
         : display_(XOpenDisplay(display.c_str())), window_(window), every_(every) {
         if (display_ == nullptr) return;
+        // The window may go while pings are under way: Xlib's default
+        // handler would end the process on the error that follows.
+        XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
         protocols_ = XInternAtom(display_, "WM_PROTOCOLS", False);
         ping_ = XInternAtom(display_, "_NET_WM_PING", False);
         XSelectInput(display_, DefaultRootWindow(display_), StructureNotifyMask);

@@ -49,12 +49,13 @@ inline void stopServer(pid_t pid) {
     }
 }
 
-// An Xvfb, 1024 x 768 at 24 bits, for as long as this object lives.
-// -noreset: by default the server resets when its last client leaves, and a
-// client connecting during the reset is dropped.
+// An Xvfb, 1024 x 768 at 24 bits unless told otherwise ("1400x1100x24"),
+// for as long as this object lives. -noreset: by default the server resets
+// when its last client leaves, and a client connecting during the reset is
+// dropped.
 class Xvfb {
 public:
-    Xvfb() {
+    explicit Xvfb(const std::string& screen = "1024x768x24") {
         int fds[2];
         if (::pipe(fds) != 0) return;
         pid_ = ::fork();
@@ -63,7 +64,7 @@ public:
             const std::string fd = std::to_string(fds[1]);
             std::freopen("/dev/null", "w", stderr);
             ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-noreset", "-screen", "0",
-                     "1024x768x24", static_cast<char*>(nullptr));
+                     screen.c_str(), static_cast<char*>(nullptr));
             ::_exit(127);
         }
         ::close(fds[1]);
