@@ -127,7 +127,7 @@ inline constexpr auto kControls = std::to_array<ControlDef>({
     {"picscreen", 0, Kind::Image, "tamblor", 540, 810, 8580, 4635, "", kWindowFont, kBlack, true,
      ":/pictures/picscreen.png", false, true},
 
-    // Labels are drawn on the window, beneath its child windows.
+    // The meter labels are drawn on the window, beneath its child windows.
     {"Label2", 0, Kind::Label, "tamblor", 1875, 0, 1965, 375, "CREDIT", kTitleFont, kGold, true, ""},
     {"Label3", 0, Kind::Label, "tamblor", 3975, 0, 1065, 375, "WIN", kTitleFont, kGold, true, ""},
     {"Label4", 0, Kind::Label, "tamblor", 5925, 0, 2115, 375, "LAST BET", kTitleFont, kGold, true,
@@ -136,9 +136,6 @@ inline constexpr auto kControls = std::to_array<ControlDef>({
      true},
     {"LABWIN", 0, Kind::Label, "tamblor", 4050, 375, 0, 0, " ", kValueFont, kGold, true, "", true},
     {"LABLAST", 0, Kind::Label, "tamblor", 6500, 375, 0, 0, " ", kValueFont, kGold, true, "", true},
-    {"pannomoney", 0, Kind::Label, "tamblor", 1140, 5040, 7455, 375,
-     "Press Coins Button To Gain Credit", kTitleFont, Rgb{255, 255, 0}, false, "", false, false,
-     Align::centre},
 
     // The reel windows: strip picture, covers, overlays, bottom to top.
     reelWindow("Picture1", 1),
@@ -162,6 +159,12 @@ inline constexpr auto kControls = std::to_array<ControlDef>({
     overlay(13, "Picture5", 0), overlay(14, "Picture5", 1340), overlay(15, "Picture5", 2690),
     // A hidden line that lies outside its overlay; nothing touches it.
     {"disapear", 6, Kind::Line, "flasher13", 1440, 0, 0, 1350, "", kWindowFont, kBlack, false, ""},
+
+    // Its box reaches 105 twips into the reel windows: above them, the tops
+    // of its capitals show (its background is transparent).
+    {"pannomoney", 0, Kind::Label, "tamblor", 1140, 5040, 7455, 375,
+     "Press Coins Button To Gain Credit", kTitleFont, Rgb{255, 255, 0}, false, "", false, false,
+     Align::centre},
 
     // The picture buttons under the reels.
     pictureButton("line", 1, 600, 5520, 1400, 600, ":/pictures/line1.png"),

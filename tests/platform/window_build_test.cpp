@@ -278,3 +278,27 @@ TEST(WindowImages, areDecodedOnceTheWindowHasBeenPaintedWhereTheyNeedDecoding) {
     EXPECT_EQ(window.imagesDecoded(), decodes);
     EXPECT_EQ(window.image(machine::ImageList::ImageList3, 7).deviceIndependentSize().toSize(), QSize(90, 90));
 }
+
+// Every row of the coins message that carries its lettering shows in the
+// window as on the label alone: no child window lies over any of it.
+TEST_F(WindowBuild, coinsMessageShowsWholeAboveTheReelWindows) {
+    QLabel* message = window.label(machine::Label::pannomoney);
+    message->show();
+    const QImage alone = message->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage shown = window.client()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QPoint at = message->mapTo(window.client(), QPoint(0, 0));
+    const qreal ratio = alone.devicePixelRatio();
+    auto yellow = [](QRgb p) { return qRed(p) > 200 && qGreen(p) > 200 && qBlue(p) < 90 && qAlpha(p) > 200; };
+    int rowsWithLettering = 0;
+    for (int y = 0; y < alone.height(); ++y) {
+        int inLabel = 0, inWindow = 0;
+        for (int x = 0; x < alone.width(); ++x) {
+            inLabel += yellow(alone.pixel(x, y));
+            inWindow += yellow(shown.pixel(x + qRound(at.x() * ratio), y + qRound(at.y() * ratio)));
+        }
+        if (inLabel < 4) continue;
+        ++rowsWithLettering;
+        EXPECT_GE(inWindow, inLabel * 3 / 4) << "row " << y << " of the message is covered";
+    }
+    EXPECT_GT(rowsWithLettering, 8);
+}
