@@ -23,6 +23,7 @@
 #include "machine/stats_file.h"
 #include "pictures.h"
 #include "run_time_error.h"
+#include "wayland_maximise_guard.h"
 #include "window_definitions.h"
 
 namespace platform {
@@ -442,6 +443,13 @@ void TamblorWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
     else
         event->accept();
+}
+
+void TamblorWindow::showEvent(QShowEvent* event) {
+    // No title-bar button may end the program, nor make the window other
+    // than its fixed size for longer than the compositor takes to restore it.
+    WaylandMaximiseGuard::install(*this);
+    QMainWindow::showEvent(event);
 }
 
 bool TamblorWindow::eventFilter(QObject* watched, QEvent* event) {
