@@ -10,6 +10,7 @@ public:
     std::vector<std::string> got;
     bool cancelClose = false;
     std::function<void()> onQueryUnload;
+    std::function<void()> onPlay;  // runs inside play_Click, after it is written down
 
     void Form_Load() override { got.push_back("Form_Load"); }
     bool Form_QueryUnload() override {
@@ -25,7 +26,10 @@ public:
     void mnuadjustspeed_Click() override { got.push_back("mnuadjustspeed_Click"); }
     void mnuzerocredit_Click() override { got.push_back("mnuzerocredit_Click"); }
     void line_Click(int16_t i) override { got.push_back("line_Click " + std::to_string(i)); }
-    void play_Click(int16_t i) override { got.push_back("play_Click " + std::to_string(i)); }
+    void play_Click(int16_t i) override {
+        got.push_back("play_Click " + std::to_string(i));
+        if (onPlay) onPlay();
+    }
     void COINSIN_Click() override { got.push_back("COINSIN_Click"); }
     void Slider1_Change() override { got.push_back("Slider1_Change"); }
     void Slider1_Click() override { got.push_back("Slider1_Click"); }

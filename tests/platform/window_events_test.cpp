@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 #include "platform/controls.h"
+#include "platform/delivery_gate.h"
 #include "platform/qt_toolkit.h"
 #include "platform/tamblor_window.h"
 #include "recording_events.h"
@@ -179,4 +180,67 @@ TEST_F(WindowEvents, dismissedMessageBoxesReturnInnermostFirst) {
     EXPECT_EQ(returned, (std::vector<std::string>{"inner", "outer"}));
     for (QWidget* w : QApplication::topLevelWidgets())
         EXPECT_FALSE(qobject_cast<QDialog*>(w) != nullptr && w->isVisible()) << w->windowTitle().toStdString();
+}
+
+// While the reel animation lets the window system's events through, what
+// would reach a handler of the game waits until the spin has returned, in
+// the order it came: a queued click, a close request (as a signal brings
+// it), a timer due meanwhile. The window system's own events do run.
+TEST_F(WindowEvents, handlersWaitForTheSpinWhileItsAnimationLetsEventsThrough) {
+    QObject windowSystem;
+    bool pumped = false;
+    events.onPlay = [&] {
+        auto* coins = static_cast<QAbstractButton*>(window.control("COINSIN"));
+        QMetaObject::invokeMethod(coins, "click", Qt::QueuedConnection);
+        QMetaObject::invokeMethod(&window, [&] { window.close(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(&windowSystem, [&] { pumped = true; }, Qt::QueuedConnection);
+        toolkit.setTimerEnabled(machine::Timer::Timerflash, true);  // due after 100 ms
+        QElapsedTimer clock;
+        clock.start();
+        for (int i = 0; clock.elapsed() < 250; ++i) toolkit.moveReel(1 + i % 5, -1350.0 * (1 + i % 22));
+        events.got.push_back("animation done");
+        EXPECT_TRUE(pumped) << "nothing was let through during the moves";
+    };
+    static_cast<QAbstractButton*>(window.control("play", 1))->click();
+    const std::vector<std::string> inOrder{"play_Click 1", "animation done", "COINSIN_Click", "Form_QueryUnload"};
+    ASSERT_GE(events.got.size(), inOrder.size());
+    EXPECT_EQ(std::vector<std::string>(events.got.begin(), events.got.begin() + 4), inOrder);
+    EXPECT_TRUE(window.isClosed());
+    EXPECT_TRUE(waitFor("Timerflash_Timer"));
+}
+
+// The gate on its own: held handlers run once the outermost has returned,
+// in order, and one that pumps in its turn holds what comes after it.
+TEST(DeliveryGate, holdsWhatComesDuringAPumpUntilTheOutermostHandlerReturns) {
+    DeliveryGate gate;
+    std::vector<std::string> ran;
+    gate.deliver([&] {
+        ran.push_back("outer");
+        gate.deliver([&] { ran.push_back("nested, no pump: at once"); });
+        {
+            const DeliveryGate::Pump pump(gate);
+            EXPECT_TRUE(gate.holding());
+            gate.deliver([&] {
+                ran.push_back("held 1");
+                const DeliveryGate::Pump again(gate);
+                gate.deliver([&] { ran.push_back("held by held 1"); });
+            });
+            gate.deliver([&] { ran.push_back("held 2"); });
+        }
+        EXPECT_EQ(gate.held(), 2);
+        ran.push_back("outer ends");
+    });
+    const std::vector<std::string> expected{"outer", "nested, no pump: at once", "outer ends", "held 1", "held 2",
+                                            "held by held 1"};
+    EXPECT_EQ(ran, expected);
+    EXPECT_EQ(gate.held(), 0);
+
+    // A pump outside any handler lets what it held run as it ends.
+    ran.clear();
+    {
+        const DeliveryGate::Pump pump(gate);
+        gate.deliver([&] { ran.push_back("after the pump"); });
+        EXPECT_TRUE(ran.empty());
+    }
+    EXPECT_EQ(ran, std::vector<std::string>{"after the pump"});
 }
