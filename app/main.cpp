@@ -41,7 +41,9 @@ int main(int argc, char** argv) {
     // spin (an open box is dismissed), and ends the process with every
     // window; during Load it comes inside the first-run message.
     machine::Tamblor& game = form.game();
-    closeSignals.listen([&game] { game.closeSignal(); });
+    // Like every event of the window, it waits while the reel animation lets
+    // the window system's events through.
+    closeSignals.listen([&window, &game] { window.deliveryGate().deliver([&game] { game.closeSignal(); }); });
     // Declared after everything the game reaches: it is gone before they are.
     const platform::WindowSystemWatch windowSystemWatch([&game] { game.windowSystemGone(); });
 

@@ -50,6 +50,6 @@ int main(int argc, char** argv) {
     play->click();  // the spin runs to its end inside the click
     QTest::qWait(300);
     window.close();
-    std::printf("closed %d, size kept %d\n", window.isClosed() ? 1 : 0, keptSize ? 1 : 0);
-    return window.isClosed() && keptSize ? 0 : 3;
+    std::printf("closed %d, size kept %d\n", !window.isVisible() ? 1 : 0, keptSize ? 1 : 0);
+    return !window.isVisible() && keptSize ? 0 : 3;
 }

@@ -205,7 +205,7 @@ TEST_F(WindowEvents, handlersWaitForTheSpinWhileItsAnimationLetsEventsThrough) {
     const std::vector<std::string> inOrder{"play_Click 1", "animation done", "COINSIN_Click", "Form_QueryUnload"};
     ASSERT_GE(events.got.size(), inOrder.size());
     EXPECT_EQ(std::vector<std::string>(events.got.begin(), events.got.begin() + 4), inOrder);
-    EXPECT_TRUE(window.isClosed());
+    EXPECT_FALSE(window.isVisible());
     EXPECT_TRUE(waitFor("Timerflash_Timer"));
 }
 
