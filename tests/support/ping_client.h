@@ -80,7 +80,7 @@ private:
             while (XPending(display_) > 0) receive();
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(next - Clock::now());
             pollfd p{ConnectionNumber(display_), POLLIN, 0};
-            ::poll(&p, 1, static_cast<int>(std::clamp<long>(left.count(), 0, 20)));
+            ::poll(&p, 1, static_cast<int>(std::clamp<long>(left.count() + 1, 0, 20)));
         }
     }
 
