@@ -16,10 +16,12 @@
 #include "platform/run_time_error.h"
 #include "platform/sdl_sound.h"
 #include "platform/tamblor_window.h"
+#include "platform/window_system_setup.h"
 #include "platform/window_system_watch.h"
 #include "platform/xrandr_display_settings.h"
 
 int main(int argc, char** argv) {
+    platform::prepareWindowSystem();
     QApplication app(argc, argv);
     initAssetResources();
 

@@ -28,6 +28,7 @@
 #include "tests/support/x_server.h"
 // Last: Xlib's macros break the headers above.
 #include "tests/support/ping_client.h"
+#include "platform/window_system_setup.h"
 
 namespace {
 
@@ -165,6 +166,7 @@ int main(int argc, char** argv) {
     }
     ::setenv("DISPLAY", server.display().c_str(), 1);
     ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+    platform::prepareWindowSystem();
     QApplication app(argc, argv);
     initAssetResources();
     platform::TamblorWindow w;

@@ -32,6 +32,7 @@
 #include "tests/support/x_server.h"
 #include "platform/tamblor_window.h"
 #include "tests/windisplay_window/form_window.h"
+#include "platform/window_system_setup.h"
 
 namespace {
 
@@ -200,6 +201,7 @@ int main(int argc, char** argv) {
         gServerPid = xvfb->pid();
     }
     int qtArgc = 1;
+    platform::prepareWindowSystem();
     QApplication app(qtArgc, argv);
     initAssetResources();
     {

@@ -11,6 +11,7 @@
 #include "platform/tamblor_window.h"
 #include "tests/fakes/fake_services.h"
 #include "tests/support/x_server.h"
+#include "platform/window_system_setup.h"
 
 namespace {
 
@@ -74,6 +75,7 @@ int main(int argc, char** argv) {
     }
     ::setenv("DISPLAY", server.display().c_str(), 1);
     ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+    platform::prepareWindowSystem();
     QApplication app(argc, argv);
     initAssetResources();
     platform::TamblorWindow w;

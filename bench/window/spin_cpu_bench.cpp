@@ -19,8 +19,10 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <sys/resource.h>
+#include <unistd.h>
 #include <vector>
 #include "app/tamblor_form.h"
 #include "assets/asset_resources.h"
@@ -34,6 +36,7 @@
 #include "tests/fakes/fake_display_settings.h"
 #include "tests/fakes/fake_services.h"
 #include "tests/support/x_server.h"
+#include "platform/window_system_setup.h"
 
 namespace {
 
@@ -50,17 +53,37 @@ double cpuMs() {
     return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
+// The CPU time a process of ours has used, from /proc: the X server's.
+double processCpuMs(pid_t pid) {
+    std::ifstream f("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(f, line);
+    const auto close = line.rfind(')');
+    if (close == std::string::npos) return 0;
+    std::istringstream fields(line.substr(close + 2));
+    std::string field;
+    double ticks = 0;
+    for (int i = 3; i <= 15 && fields >> field; ++i)
+        if (i == 14 || i == 15) ticks += std::stod(field);  // utime, stime
+    return ticks * 1000.0 / static_cast<double>(::sysconf(_SC_CLK_TCK));
+}
+
 struct Sample {
     double cpuMs;
     double wallMs;
+    double serverCpuMs;
 };
+
+pid_t serverPid = -1;
 
 template <typename F>
 Sample measure(F&& run) {
     const double cpu = cpuMs();
+    const double server = processCpuMs(serverPid);
     const auto start = Clock::now();
     run();
-    return {cpuMs() - cpu, std::chrono::duration<double, std::milli>(Clock::now() - start).count()};
+    return {cpuMs() - cpu, std::chrono::duration<double, std::milli>(Clock::now() - start).count(),
+            processCpuMs(serverPid) - server};
 }
 
 double median(std::vector<double> v) {
@@ -93,9 +116,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no Xvfb\n");
         return 1;
     }
+    serverPid = server.pid();
     ::setenv("DISPLAY", server.display().c_str(), 1);
     ::setenv("QT_QPA_PLATFORM", "xcb", 1);
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    platform::prepareWindowSystem();
     QApplication app(argc, argv);
     initAssetResources();
 
@@ -126,7 +151,7 @@ int main(int argc, char** argv) {
 
     const std::string loadBefore = loadAverage();
     const int speeds[] = {2, 7};
-    std::map<int, std::vector<double>> cpu, wall, share, movesCpu;
+    std::map<int, std::vector<double>> cpu, wall, share, movesCpu, serverCpu;
     fakes::FakeSound silent;
     for (int i = 0; i < runs; ++i) {
         for (const int speed : speeds) {
@@ -136,6 +161,7 @@ int main(int argc, char** argv) {
             cpu[speed].push_back(spin.cpuMs);
             wall[speed].push_back(spin.wallMs);
             share[speed].push_back(spin.cpuMs / spin.wallMs);
+            serverCpu[speed].push_back(spin.serverCpuMs);
             pause(200);
 
             toolkit.setReelMovePresentation(std::chrono::microseconds(0));
@@ -148,12 +174,12 @@ int main(int argc, char** argv) {
 
     std::printf("runs: %d each, interleaved, medians (Xvfb); load average %s before, %s after\n", runs,
                 loadBefore.c_str(), loadAverage().c_str());
-    std::printf("%-6s %10s %12s %14s %16s %18s\n", "speed", "wall ms", "game CPU ms", "share of core",
-                "moves alone ms", "CPU / moves alone");
+    std::printf("%-6s %10s %12s %14s %16s %18s %15s\n", "speed", "wall ms", "game CPU ms", "share of core",
+                "moves alone ms", "CPU / moves alone", "X server CPU ms");
     for (const int speed : speeds) {
         const double c = median(cpu[speed]), m = median(movesCpu[speed]);
-        std::printf("%-6d %10.0f %12.1f %13.1f%% %16.1f %18.2f", speed, median(wall[speed]), c,
-                    100.0 * median(share[speed]), m, c / m);
+        std::printf("%-6d %10.0f %12.1f %13.1f%% %16.1f %18.2f %15.0f", speed, median(wall[speed]), c,
+                    100.0 * median(share[speed]), m, c / m, median(serverCpu[speed]));
         if (speed == 2) std::printf("   (goal: at most %.0f%% of a core)", 100.0 * kGoalShareAtSpeed2);
         std::printf("\n");
     }

@@ -18,6 +18,7 @@
 #include "platform/tamblor_window.h"
 #include "server_image.h"
 #include "tests/support/x_server.h"
+#include "platform/window_system_setup.h"
 
 namespace {
 
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
     ::setenv("QT_QPA_PLATFORM", "xcb", 1);
     int result = 1;
     {
+        platform::prepareWindowSystem();
         QApplication app(argc, argv);
         initAssetResources();
         ::testing::InitGoogleTest(&argc, argv);
