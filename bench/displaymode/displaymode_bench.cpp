@@ -7,7 +7,7 @@
 
 #include "displaymode/mod_change_res.h"
 #include "platform/xrandr_display_settings.h"
-#include "tests/e2e-xrandr/dummy_xorg.h"
+#include "tests/e2e_xrandr/dummy_xorg.h"
 
 namespace {
 

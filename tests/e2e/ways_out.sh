@@ -7,7 +7,7 @@
 #   sigterm-about-in-spin sigterm-paytable full-disk-sigterm full-disk-box two-copies
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/x_session.sh"
-source "$here/../e2e-play/play_session.sh"
+source "$here/../e2e_play/play_session.sh"
 case_name=${1:?case}
 
 # gamesPlayed credit totalWon totalWagered speedSetting speedStep totalInvested
