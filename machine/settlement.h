@@ -4,11 +4,13 @@
 // above 90 %.
 #include <cstdint>
 #include "machine_state.h"
-#include "tamblor.h"
 
 namespace machine {
 
 inline constexpr double kPayoutCeiling = 90.0;
+
+// An accepted spin is shown and paid; a voided one is drawn again.
+enum class SpinOutcome : uint8_t { accepted, voided };
 
 struct Settlement {
     SpinOutcome outcome = SpinOutcome::accepted;

@@ -1,21 +1,23 @@
 #pragma once
 // The main window's game: its state, the spin chain and the handlers of its
 // events. Everything runs on the UI thread; a yield lets queued events run
-// nested inside a spin.
+// nested inside a spin. Each concern of the class has a source of its own:
+// tamblor_startup.cpp, tamblor_ways_out.cpp, tamblor_bets.cpp,
+// tamblor_spin_chain.cpp, tamblor_coins_and_details.cpp, tamblor_speed.cpp.
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include "machine_state.h"
 #include "random_source.h"
 #include "resources.h"
+#include "settlement.h"
 #include "shutdown_machine.h"
 #include "sound.h"
 #include "stats_file.h"
 #include "toolkit.h"
 
 namespace machine {
-
-enum class SpinOutcome : uint8_t { accepted, voided };
 
 struct Services {
     Toolkit& toolkit;
@@ -29,14 +31,16 @@ struct Services {
 
 class Tamblor {
 public:
-    explicit Tamblor(Services services);
+    explicit Tamblor(Services services) : services_(std::move(services)) {}
 
     MachineState& state() { return state_; }
     const MachineState& state() const { return state_; }
 
-    // Start-up and the ways out. Form_Load throws StatsFileError or
-    // StatsFileInUse when the record cannot be read, before anything shows.
+    // Start-up. Throws StatsFileError or StatsFileInUse when the record
+    // cannot be read, before anything shows.
     void Form_Load();
+
+    // The ways out.
     bool Form_QueryUnload();  // true cancels the close (it is carried out later)
     void mnuexit_Click();
     // SIGTERM, SIGHUP or SIGINT: carried out at once at rest, after the

@@ -1,5 +1,4 @@
 // Coins in, collect and the details box.
-#include <cmath>
 #include <string>
 #include "details_message.h"
 #include "meter_arithmetic.h"
@@ -12,36 +11,6 @@ namespace {
 inline constexpr int32_t kCoinsPerPress = 20;
 
 }  // namespace
-
-int64_t returnedToPlayer(int32_t totalWon, int32_t totalWagered) {
-    if (totalWagered == 0) return 0;
-    // |won / wagered × 100| stays below 2^38, well inside int64.
-    return static_cast<int64_t>(
-        std::floor(static_cast<double>(totalWon) / static_cast<double>(totalWagered) * 100.0));
-}
-
-std::string detailsMessage(const MachineState& s) {
-    const std::string indent(25, ' ');
-    const char cr = '\r';
-    std::string text;
-    auto line = [&](std::string_view label, const std::string& value) {
-        text += indent;
-        text += label;
-        text += value;
-        text += cr;
-    };
-    // The net result is shown exactly: formed in 64 bits it cannot overflow
-    // whatever the two meters hold.
-    const int64_t net = static_cast<int64_t>(s.credit) - static_cast<int64_t>(s.totalInvested);
-    line("This program tries to return 90% to the player", "");
-    line("Games played        ", std::to_string(s.gamesPlayed));
-    line("Total wagered      $", std::to_string(s.totalWagered));
-    line("Total Won          $", std::to_string(s.totalWon));
-    line("Winning/Losing     $", std::to_string(net));
-    line("Returned to player    %", std::to_string(returnedToPlayer(s.totalWon, s.totalWagered)));
-    line("Total Invested    $", std::to_string(s.totalInvested));
-    return text;
-}
 
 void Tamblor::COINSIN_Click() {
     Toolkit& ui = services_.toolkit;

@@ -1,5 +1,12 @@
-// The spin chain's draw: the preamble and the five stop procedures.
+// The spin chain: the preamble, the five stop procedures that draw the reels,
+// and the last link that evaluates and settles the spin and, for an accepted
+// one, shows the credit, yields, animates and pays.
+#include <string>
+#include "evaluation.h"
+#include "payment.h"
+#include "reel_animation.h"
 #include "reel_draw.h"
+#include "settlement.h"
 #include "tamblor.h"
 
 namespace machine {
@@ -53,6 +60,30 @@ SpinOutcome Tamblor::stopReel4() {
 SpinOutcome Tamblor::stopReel5() {
     drawReel(5);
     return spinAndSettle();
+}
+
+SpinOutcome Tamblor::spinAndSettle() {
+    Toolkit& toolkit = services_.toolkit;
+    toolkit.setTimerEnabled(Timer::Timerscatter, false);
+    toolkit.setTimerEnabled(Timer::Timerflash, false);
+    toolkit.setTimerEnabled(Timer::Timerkrell, false);
+    toolkit.setTimerEnabled(Timer::timerballflash, false);
+
+    const Evaluation found = evaluateSpin(state_, state_.betCost);
+    const Settlement settled = settleSpin(state_, found.spinWin);
+    // Nothing of a voided draw reaches the screen, not even a timer: the
+    // redraw's preamble begins at once.
+    if (settled.outcome == SpinOutcome::voided) return SpinOutcome::voided;
+
+    if (found.scatterTimer) toolkit.setTimerEnabled(Timer::Timerscatter, true);
+    if (found.ballTimer) toolkit.setTimerEnabled(Timer::timerballflash, true);
+    if (found.portraitTimer) toolkit.setTimerEnabled(Timer::Timerkrell, true);
+
+    toolkit.setCaption(Label::PANELBANK, std::to_string(state_.credit));
+    toolkit.yieldToEventLoop();
+    animateReels(state_, toolkit, services_.sound);
+    payWin(state_, settled.spinWin, toolkit, services_.sound);
+    return SpinOutcome::accepted;
 }
 
 }  // namespace machine
