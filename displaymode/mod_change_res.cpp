@@ -1,20 +1,8 @@
 #include "mod_change_res.h"
 
-#include <cmath>
 #include <limits>
-#include "machine/rounding.h"
 
 namespace displaymode {
-
-int32_t roundToInt32(double value) {
-    if (std::isnan(value)) return 0;
-    const double nearest = machine::roundHalfEven(value);
-    if (nearest >= static_cast<double>(std::numeric_limits<int32_t>::max()))
-        return std::numeric_limits<int32_t>::max();
-    if (nearest <= static_cast<double>(std::numeric_limits<int32_t>::min()))
-        return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(nearest);
-}
 
 MODchangeRes::MODchangeRes(DisplaySettings& settings) : settings_(settings) {}
 

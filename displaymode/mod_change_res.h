@@ -5,15 +5,15 @@
 #include <cstdint>
 #include "dev_mode.h"
 #include "display_settings.h"
+#include "machine/rounding.h"
 
 namespace displaymode {
 
 // DM_PELSWIDTH | DM_PELSHEIGHT: a change applies the width and height alone.
 inline constexpr uint32_t kWidthAndHeight = kDmPelsWidth | kDmPelsHeight;
 
-// Nearest 32-bit integer, halves to even; out of range stops at the range's
-// ends, and a value that is not a number gives 0.
-int32_t roundToInt32(double value);
+// Sizes in pixels are taken to the nearest 32-bit integer, halves to even.
+using machine::roundToInt32;
 
 class MODchangeRes {
 public:

@@ -2,7 +2,6 @@
 // Meters are signed 32-bit. Play cannot take them out of range, but a record
 // written elsewhere can start them anywhere: sums that would leave the range
 // stop at its ends instead of overflowing.
-#include <cmath>
 #include <cstdint>
 #include <limits>
 #include "rounding.h"
@@ -11,14 +10,7 @@ namespace machine {
 
 // meter + amount formed in double precision, converted back to the nearest
 // integer, halves to even (exact for the whole amounts of play).
-inline int32_t meterPlus(int32_t meter, double amount) {
-    double sum = roundHalfEven(static_cast<double>(meter) + amount);
-    if (sum >= static_cast<double>(std::numeric_limits<int32_t>::max()))
-        return std::numeric_limits<int32_t>::max();
-    if (sum <= static_cast<double>(std::numeric_limits<int32_t>::min()))
-        return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(sum);
-}
+inline int32_t meterPlus(int32_t meter, double amount) { return roundToInt32(static_cast<double>(meter) + amount); }
 
 inline int32_t meterAdd(int32_t meter, int64_t amount) {
     int64_t sum = static_cast<int64_t>(meter) + amount;
