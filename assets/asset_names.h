@@ -7,7 +7,9 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include "machine/clip_names.h"
 #include "machine/symbols.h"
+#include "machine/toolkit.h"
 
 namespace assets {
 
@@ -19,7 +21,7 @@ inline constexpr std::array<int, 4> kImageListSizes{0, 13, 31, 7};
 inline constexpr int kScatterList = 1;
 inline constexpr int kPortraitList = 2;
 inline constexpr int kBallList = 3;
-inline constexpr int kBlankCellImage = 7;
+using machine::kBlankCellImage;
 
 inline constexpr int kButtonPictures = 5;
 inline constexpr int kButtonWidth = 94;
@@ -99,11 +101,12 @@ inline std::vector<PictureSpec> allPictures() {
     return all;
 }
 
-// Clips RESOURCE_ID_101 .. RESOURCE_ID_118.
-inline constexpr int kFirstClip = 101;
-inline constexpr int kLastClip = 118;
-inline constexpr int kReelStopClip = 117;
-inline constexpr int kSpinStartClip = 118;
+// Clips RESOURCE_ID_101 .. RESOURCE_ID_118, as the game names them.
+using machine::clipResourceName;
+using machine::kFirstClip;
+using machine::kLastClip;
+using machine::kReelStopClip;
+using machine::kSpinStartClip;
 
 struct ClipSpec {
     int id;
@@ -121,10 +124,15 @@ inline constexpr std::array<ClipSpec, kLastClip - kFirstClip + 1> kClips{{
     {113, 10.45, 11025, 8, 1}, {114, 12.37, 11025, 8, 1}, {115, 14.36, 11025, 8, 1},
     {116, 15.78, 11025, 8, 1}, {117, 0.13, 11025, 8, 1},  {118, 0.12, 44100, 16, 2},
 }};
+// kClips[i] is the clip kFirstClip + i.
+static_assert([] {
+    for (size_t i = 0; i < kClips.size(); ++i)
+        if (kClips[i].id != kFirstClip + static_cast<int>(i)) return false;
+    return true;
+}());
 
-// "RESOURCE_ID_101", the name the game asks its resources for.
-inline std::string clipResourceName(int id) { return "RESOURCE_ID_" + std::to_string(id); }
-// ":/clips/RESOURCE_ID_101.wav"
-inline std::string clipPath(int id) { return ":/clips/" + clipResourceName(id) + ".wav"; }
+// ":/clips/RESOURCE_ID_101.wav", by the clip's resource name or its id.
+inline std::string clipPath(std::string_view resourceName) { return ":/clips/" + std::string(resourceName) + ".wav"; }
+inline std::string clipPath(int id) { return clipPath(clipResourceName(id)); }
 
 }  // namespace assets

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <vector>
+#include "clip_names.h"
 #include "fixed_point.h"
 #include "symbols.h"
 
@@ -42,7 +43,7 @@ struct MachineState {
     std::array<int16_t, 6> reelScatterCell{};
 
     // Clips, loaded at start-up and unchanged until the window goes.
-    std::array<Clip, 17> winSounds{};  // bands 1..16
+    std::array<Clip, kWinSoundBandCount + 1> winSounds{};  // bands 1..16
     Clip reelStopSound;
     Clip spinStartSound;
 

@@ -3,8 +3,10 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include "clip_names.h"
 #include "meter_arithmetic.h"
 #include "rounding.h"
+#include "stake.h"
 
 namespace machine {
 
@@ -18,7 +20,7 @@ struct WinSoundBand {
     float to;
 };
 inline constexpr float kNoUpperLimit = HUGE_VALF;
-inline constexpr std::array<WinSoundBand, 16> kWinSoundBands{{
+inline constexpr std::array<WinSoundBand, kWinSoundBandCount> kWinSoundBands{{
     {1, 10}, {11, 20}, {21, 50}, {51, 100}, {101, 150}, {151, 200}, {201, 250}, {251, 300},
     {301, 400}, {401, 500}, {501, 600}, {601, 700}, {701, 800}, {801, 1000}, {1001, 1500},
     {1500, kNoUpperLimit},
@@ -47,8 +49,7 @@ std::string wholeText(float spinWin) {
 void payWin(MachineState& state, float spinWin, Toolkit& toolkit, Sound& sound) {
     state.credit = meterPlus(state.credit, static_cast<double>(spinWin));
     toolkit.setCaption(Label::PANELBANK, std::to_string(state.credit));
-    const auto stake = static_cast<int16_t>(state.betMultiplier * state.betCost);
-    toolkit.setCaption(Label::LABLAST, std::to_string(stake));
+    toolkit.setCaption(Label::LABLAST, std::to_string(stakeOf(state)));
     if (spinWin > 0) toolkit.setTimerEnabled(Timer::Timerflash, true);
     if (int band = winSoundBand(spinWin); band > 0) sound.playClip(state.winSounds[static_cast<size_t>(band)]);
     toolkit.setCaption(Label::LABWIN, spinWin >= 1 ? wholeText(spinWin) : std::string("No Win"));

@@ -4,7 +4,7 @@
 
 namespace machine {
 
-// The program's resources of type "WAVE", by name ("RESOURCE_ID_101" ...).
+// The program's resources of type "WAVE", by name (clip_names.h).
 class Resources {
 public:
     virtual ~Resources() = default;

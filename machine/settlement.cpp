@@ -1,6 +1,7 @@
 #include "settlement.h"
 
 #include "meter_arithmetic.h"
+#include "stake.h"
 
 namespace machine {
 
@@ -11,7 +12,7 @@ float voidThreshold(int16_t betCost) {
 Settlement settleSpin(MachineState& state, float unitWin) {
     Settlement result;
     result.spinWin = unitWin * static_cast<float>(state.betMultiplier);
-    const int32_t stake = static_cast<int32_t>(state.betCost) * state.betMultiplier;
+    const int16_t stake = stakeOf(state);
 
     // The meters saturate at the ends of their range, where adding and then
     // subtracting would not give the old value back; a void restores this copy.

@@ -1,7 +1,9 @@
 // The line and play buttons and the hatched covers of the cells out of play.
 #include <array>
 #include "evaluation.h"
+#include "stake.h"
 #include "tamblor.h"
+#include "win_timers.h"
 
 namespace machine {
 
@@ -44,13 +46,10 @@ void Tamblor::play_Click(int16_t index) {
         ui.setOverlayPicture(cell, ImageList::ImageList3, kBlankCellImage);
         ui.setOverlayVisible(cell, false);
     }
-    ui.setTimerEnabled(Timer::Timerflash, false);
-    ui.setTimerEnabled(Timer::Timerscatter, false);
-    ui.setTimerEnabled(Timer::timerballflash, false);
+    switchOff(ui, kOffAtPlay);
 
     state_.betMultiplier = kMultiplierOfPlay[static_cast<size_t>(index)];
-    const auto stake = static_cast<int16_t>(state_.betCost * state_.betMultiplier);
-    if (static_cast<int32_t>(stake) > state_.credit) {
+    if (static_cast<int32_t>(stakeOf(state_)) > state_.credit) {
         ui.setVisible(Label::pannomoney, true);
         state_.betMultiplier = 0;
         return;

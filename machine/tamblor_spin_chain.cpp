@@ -8,6 +8,7 @@
 #include "reel_draw.h"
 #include "settlement.h"
 #include "tamblor.h"
+#include "win_timers.h"
 
 namespace machine {
 
@@ -16,10 +17,7 @@ void Tamblor::spinPreamble() {
     toolkit.setVisible(Label::pannomoney, false);
     clearSpinFlags(state_);
     // From here until the evaluation no win animation runs.
-    toolkit.setTimerEnabled(Timer::Timerscatter, false);
-    toolkit.setTimerEnabled(Timer::Timerflash, false);
-    toolkit.setTimerEnabled(Timer::timerballflash, false);
-    toolkit.setTimerEnabled(Timer::Timerkrell, false);
+    switchOff(toolkit, kOffAtPreamble);
     clearSpinCells(state_);
     services_.sound.stopSound();
     toolkit.yieldToEventLoop();
@@ -64,10 +62,7 @@ SpinOutcome Tamblor::stopReel5() {
 
 SpinOutcome Tamblor::spinAndSettle() {
     Toolkit& toolkit = services_.toolkit;
-    toolkit.setTimerEnabled(Timer::Timerscatter, false);
-    toolkit.setTimerEnabled(Timer::Timerflash, false);
-    toolkit.setTimerEnabled(Timer::Timerkrell, false);
-    toolkit.setTimerEnabled(Timer::timerballflash, false);
+    switchOff(toolkit, kOffAtSettlement);
 
     const Evaluation found = evaluateSpin(state_, state_.betCost);
     const Settlement settled = settleSpin(state_, found.spinWin);

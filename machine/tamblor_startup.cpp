@@ -1,6 +1,7 @@
 // Start-up: the clips, the record, the first-run prompt and the window
 // centred on the screen.
 #include <string>
+#include "clip_names.h"
 #include "meter_record.h"
 #include "rounding.h"
 #include "tamblor.h"
@@ -20,10 +21,10 @@ double centred(int32_t screen, int32_t window) {
 
 void Tamblor::Form_Load() {
     Resources& resources = services_.resources;
-    for (int band = 1; band <= 16; ++band)
-        state_.winSounds[static_cast<size_t>(band)] = resources.wave("RESOURCE_ID_" + std::to_string(100 + band));
-    state_.reelStopSound = resources.wave("RESOURCE_ID_117");
-    state_.spinStartSound = resources.wave("RESOURCE_ID_118");
+    for (int band = 1; band <= kWinSoundBandCount; ++band)
+        state_.winSounds[static_cast<size_t>(band)] = resources.wave(clipResourceName(winSoundClip(band)));
+    state_.reelStopSound = resources.wave(clipResourceName(kReelStopClip));
+    state_.spinStartSound = resources.wave(clipResourceName(kSpinStartClip));
 
     loadMeterRecord(state_, unpackMeterRecord(services_.statsFile.read()));
     feed(ShutdownEvent::recordRead);

@@ -2,12 +2,13 @@
 
 #include <QResource>
 #include <QString>
+#include "assets/asset_names.h"
 #include "assets/asset_resources.h"
 
 namespace platform {
 
 machine::Clip QtResources::wave(const std::string& name) {
-    const QResource resource(QStringLiteral(":/clips/") + QString::fromStdString(name) + QStringLiteral(".wav"));
+    const QResource resource(QString::fromStdString(assets::clipPath(name)));
     if (!resource.isValid() || resource.data() == nullptr) return {};
     if (resource.compressionAlgorithm() != QResource::NoCompression) {
         const QByteArray bytes = resource.uncompressedData();
