@@ -6,6 +6,7 @@
 #include <vector>
 #include "clip_names.h"
 #include "fixed_point.h"
+#include "meter_record.h"
 #include "symbols.h"
 
 namespace machine {
@@ -19,20 +20,14 @@ inline constexpr int kScatterCount = 16;  // element of scatterFlag
 
 using Clip = std::vector<uint8_t>;  // a complete WAVE image
 
-struct MachineState {
-    // Meters: counts of coins (games for gamesPlayed).
-    int32_t credit = 0;
-    int32_t gamesPlayed = 0;
-    int32_t totalWagered = 0;
-    int32_t totalWon = 0;
-    int32_t totalInvested = 0;
-
-    // Bet and speed.
+// The meters and the speed (gamesPlayed, credit, totalWon, totalWagered,
+// speedSetting, speedStep, totalInvested) are the record's fields, held as
+// the base.
+struct MachineState : MeterRecord {
+    // Bet.
     int16_t betCost = 0;        // 1, 3, 7, 15 or 25
     int16_t betMultiplier = 0;  // 1, 2, 5, 10 or 20; 0 before a play and after a refused one
     int16_t payoutCapped = 0;
-    int16_t speedSetting = 0;   // 0 = never chosen, else 2..7
-    int16_t speedStep = 0;      // 300 .. 150 from the speed table, 0 before a choice
 
     // Result of the spin; reels 1..5, cells 1..15.
     std::array<int16_t, 6> reelStop{};
@@ -49,6 +44,9 @@ struct MachineState {
 
     CellArray& cellsOf(Symbol s) { return symbolCells[payIndex(s)]; }
     const CellArray& cellsOf(Symbol s) const { return symbolCells[payIndex(s)]; }
+
+    // A comparison of two states would compare only their records.
+    bool operator==(const MachineState&) const = delete;
 };
 
 }  // namespace machine

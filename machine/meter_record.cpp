@@ -1,72 +1,60 @@
 #include "meter_record.h"
 
 #include <cstddef>
+#include <type_traits>
+#include "machine_state.h"
 
 namespace machine {
 
 namespace {
 
-void putLittle(RecordBytes& out, std::size_t offset, uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i)
-        out[offset + static_cast<std::size_t>(i)] = static_cast<uint8_t>(value >> (8 * i));
-}
-
-uint32_t getLittle(const RecordBytes& in, std::size_t offset, int bytes) {
-    uint32_t value = 0;
-    for (int i = 0; i < bytes; ++i)
-        value |= static_cast<uint32_t>(in[offset + static_cast<std::size_t>(i)]) << (8 * i);
-    return value;
+// The record's one list of fields and their offsets; packing and unpacking
+// both walk it.
+template <class Record, class Visit>
+void forEachField(Record& r, Visit visit) {
+    visit(r.gamesPlayed, 0);
+    visit(r.credit, 4);
+    visit(r.totalWon, 8);
+    visit(r.totalWagered, 12);
+    visit(r.speedSetting, 16);
+    visit(r.speedStep, 18);
+    visit(r.totalInvested, 20);
 }
 
 // Conversions between unsigned images and signed fields are defined modulo
 // 2^N since C++20, which is exactly two's complement.
-void put32(RecordBytes& out, std::size_t offset, int32_t v) { putLittle(out, offset, static_cast<uint32_t>(v), 4); }
-void put16(RecordBytes& out, std::size_t offset, int16_t v) {
-    putLittle(out, offset, static_cast<uint16_t>(v), 2);
+template <class Field>
+void putLittle(RecordBytes& out, std::size_t offset, Field value) {
+    const auto image = static_cast<std::make_unsigned_t<Field>>(value);
+    for (std::size_t i = 0; i < sizeof(Field); ++i) out[offset + i] = static_cast<uint8_t>(image >> (8 * i));
 }
-int32_t get32(const RecordBytes& in, std::size_t offset) { return static_cast<int32_t>(getLittle(in, offset, 4)); }
-int16_t get16(const RecordBytes& in, std::size_t offset) {
-    return static_cast<int16_t>(static_cast<uint16_t>(getLittle(in, offset, 2)));
+
+template <class Field>
+Field getLittle(const RecordBytes& in, std::size_t offset) {
+    std::make_unsigned_t<Field> image = 0;
+    for (std::size_t i = 0; i < sizeof(Field); ++i)
+        image = static_cast<std::make_unsigned_t<Field>>(image | (static_cast<uint32_t>(in[offset + i]) << (8 * i)));
+    return static_cast<Field>(image);
 }
 
 }  // namespace
 
 RecordBytes packMeterRecord(const MeterRecord& r) {
     RecordBytes out{};
-    put32(out, 0, r.gamesPlayed);
-    put32(out, 4, r.credit);
-    put32(out, 8, r.totalWon);
-    put32(out, 12, r.totalWagered);
-    put16(out, 16, r.speedSetting);
-    put16(out, 18, r.speedStep);
-    put32(out, 20, r.totalInvested);
+    forEachField(r, [&out](auto field, std::size_t offset) { putLittle(out, offset, field); });
     return out;
 }
 
 MeterRecord unpackMeterRecord(const RecordBytes& in) {
     MeterRecord r;
-    r.gamesPlayed = get32(in, 0);
-    r.credit = get32(in, 4);
-    r.totalWon = get32(in, 8);
-    r.totalWagered = get32(in, 12);
-    r.speedSetting = get16(in, 16);
-    r.speedStep = get16(in, 18);
-    r.totalInvested = get32(in, 20);
+    forEachField(r, [&in](auto& field, std::size_t offset) {
+        field = getLittle<std::remove_reference_t<decltype(field)>>(in, offset);
+    });
     return r;
 }
 
-MeterRecord meterRecordOf(const MachineState& s) {
-    return {s.gamesPlayed, s.credit, s.totalWon, s.totalWagered, s.speedSetting, s.speedStep, s.totalInvested};
-}
+MeterRecord meterRecordOf(const MachineState& state) { return static_cast<const MeterRecord&>(state); }
 
-void loadMeterRecord(MachineState& s, const MeterRecord& r) {
-    s.gamesPlayed = r.gamesPlayed;
-    s.credit = r.credit;
-    s.totalWon = r.totalWon;
-    s.totalWagered = r.totalWagered;
-    s.speedSetting = r.speedSetting;
-    s.speedStep = r.speedStep;
-    s.totalInvested = r.totalInvested;
-}
+void loadMeterRecord(MachineState& state, const MeterRecord& record) { static_cast<MeterRecord&>(state) = record; }
 
 }  // namespace machine
