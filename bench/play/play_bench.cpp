@@ -5,9 +5,9 @@
 
 #include <array>
 #include "machine/reel_animation.h"
-#include "machine/tamblor.h"
 #include "tests/fakes/fake_services.h"
 #include "tests/fakes/fake_toolkit.h"
+#include "tests/fakes/play_rig.h"
 
 namespace {
 
@@ -39,29 +39,20 @@ void BM_animateReels(benchmark::State& st) {
 BENCHMARK(BM_animateReels)->Arg(2)->Arg(7);
 
 void BM_playClick(benchmark::State& st) {
-    TopOnlyToolkit ui;
-    fakes::FakeSound sound;
-    fakes::FakeRandom random;
-    fakes::FakeStatsFile file;
-    fakes::FakeResources resources;
-    machine::Tamblor game{{ui, sound, random, file, resources, [] {}}};
-    game.Form_Load();
-    ui.slider = 3;
-    game.Slider1_Change();
-    ui.slider = 2;
-    game.Slider1_Change();
+    fakes::PlayRigWith<fakes::FakeRandom, TopOnlyToolkit> rig;
+    rig.startFirstRunAtTheFastestSpeed();
     uint32_t x = 12345;
     for (auto _ : st) {
-        if (game.state().credit < 25) game.state().credit += 100000;  // outside the meters' balance: speed only
+        if (rig.state().credit < 25) rig.state().credit += 100000;  // outside the meters' balance: speed only
         for (int i = 0; i < 40; ++i) {
             x = x * 1664525u + 1013904223u;
-            random.values.push_back(static_cast<float>(x >> 8) / 16777216.0f);
+            rig.random.values.push_back(static_cast<float>(x >> 8) / 16777216.0f);
         }
-        game.play_Click(1);
-        random.values.clear();
-        ui.log.clear();
-        sound.played.clear();
-        sound.log.clear();
+        rig.game.play_Click(1);
+        rig.random.values.clear();
+        rig.ui.log.clear();
+        rig.sound.played.clear();
+        rig.sound.log.clear();
     }
 }
 BENCHMARK(BM_playClick);

@@ -10,17 +10,14 @@
 // credit never falls below 0 through play, gamesPlayed and totalWagered move
 // only by one allowed stake, and the file holds the record; nothing is
 // written inside a spin. Checked at the end: the file keeps every paid spin.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <optional>
-#include "machine/evaluation.h"
 #include "machine/meter_record.h"
-#include "machine/reel_draw.h"
-#include "machine/tamblor.h"
-#include "tests/fakes/fake_services.h"
-#include "tests/fakes/fake_toolkit.h"
+#include "tests/fakes/play_rig.h"
 #include "windisplay/win_display.h"
 
 namespace {
@@ -34,17 +31,14 @@ struct Script {
 };
 
 // Stops of a spin without any win at every betCost, found once.
-std::array<int, 5> quietStops() {
+fakes::Stops quietStops() {
     for (int a = 1; a <= 22; ++a)
         for (int b = 1; b <= 22; ++b)
             for (int c = 1; c <= 22; ++c) {
-                std::array<int, 5> s{a, b, c, 1, 1};
+                const fakes::Stops s{a, b, c, 1, 1};
                 bool quiet = true;
-                for (int16_t cost : {1, 3, 7, 15, 25}) {
-                    machine::MachineState m;
-                    for (int r = 1; r <= 5; ++r) machine::recordReel(m, r, s[static_cast<size_t>(r - 1)]);
-                    quiet &= machine::evaluateSpin(m, cost).spinWin == 0.0f;
-                }
+                for (const int16_t cost : std::array<int16_t, 5>{1, 3, 7, 15, 25})
+                    quiet &= fakes::unitWinOf(s, cost) == 0.0f;
                 if (quiet) return s;
             }
     std::abort();
@@ -62,7 +56,7 @@ public:
 
 private:
     Script& script_;
-    std::array<int, 5> quiet_;
+    fakes::Stops quiet_;
     int draws_ = 0;
 };
 
@@ -82,7 +76,7 @@ bool allowedStake(int64_t stake) {
 
 class Run {
 public:
-    Run(const uint8_t* data, size_t size) : script_{data, size}, random_(script_) {
+    Run(const uint8_t* data, size_t size) : script_{data, size}, rig_(script_) {
         machine::RecordBytes record{};
         for (size_t i = 0; i < record.size() && !script_.empty(); ++i) record[i] = script_.next();
         file_.bytes.assign(record.begin(), record.end());
@@ -216,12 +210,11 @@ private:
     }
 
     Script script_;
-    ScriptedRandom random_;
-    fakes::FakeToolkit ui_;
-    fakes::FakeSound sound_;
-    fakes::FakeStatsFile file_;
-    fakes::FakeResources resources_;
-    machine::Tamblor game_{{ui_, sound_, random_, file_, resources_, [] {}}};
+    fakes::PlayRigWith<ScriptedRandom> rig_;
+    fakes::FakeToolkit& ui_ = rig_.ui;
+    fakes::FakeSound& sound_ = rig_.sound;
+    fakes::FakeStatsFile& file_ = rig_.file;
+    machine::Tamblor& game_ = rig_.game;
     windisplay::WinDisplay display_{game_.state(), ui_};
     int64_t balance_ = 0;
     bool fileCurrent_ = true;  // no write has failed since the last one that succeeded

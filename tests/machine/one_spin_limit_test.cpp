@@ -3,11 +3,11 @@
 
 #include <functional>
 #include <string>
-#include "play_rig.h"
+#include "tests/fakes/play_rig.h"
 
 namespace {
 
-using playtest::PlayRig;
+using fakes::PlayRig;
 
 enum class Input { play, line, collect, coins, exitMenu, closeRequest, closeSignal, windowSystemGone, details };
 
@@ -42,7 +42,7 @@ protected:
 
     void SetUp() override {
         rig.start(kCredit);
-        rig.queue(playtest::noWinStops());
+        rig.queue(fakes::noWinStops());
         rig.ui.onYield = [this] {
             if (rig.ui.yields != GetParam().atYield) return;
             spinRunningAtYield = rig.game.spinRunning();
@@ -154,9 +154,9 @@ INSTANTIATE_TEST_SUITE_P(Yields, DuringASpin, testing::ValuesIn(allCases()), cas
 TEST(OneSpinLimit, requestsAtEveryYieldOfAVoidedRunAreCarriedOutOnce) {
     PlayRig rig;
     rig.start(1000);
-    const playtest::Stops bigWin = playtest::findStops([](float w) { return w >= 63; });
+    const fakes::Stops bigWin = fakes::findStops([](float w) { return w >= 63; });
     for (int i = 0; i < 3; ++i) rig.queue(bigWin);  // voided: the fresh record's return is far above 90 %
-    rig.queue(playtest::noWinStops());
+    rig.queue(fakes::noWinStops());
     int cancelled = 0;
     rig.ui.onYield = [&] {
         if (rig.game.Form_QueryUnload()) ++cancelled;

@@ -3,7 +3,7 @@
 
 #include <string>
 #include "machine/payment.h"
-#include "play_rig.h"
+#include "tests/fakes/play_rig.h"
 #include "tests/fakes/fake_services.h"
 #include "tests/fakes/fake_toolkit.h"
 
@@ -105,18 +105,16 @@ TEST(Payment, creditStopsAtTheTopOfItsRange) {
 // A whole accepted spin: the stake shows at the settlement's yield, the
 // multiplied win after the reels have stopped.
 TEST(Payment, unitWinOfTwentyAtBetTwentyIsPaidAsFourHundred) {
-    const playtest::Stops twenty = playtest::findStops([](float w) { return w == 20.0f; });
+    const fakes::Stops twenty = fakes::findStops([](float w) { return w == 20.0f; });
     ASSERT_NE(twenty[0], 0);
-    playtest::PlayRig rig;
+    fakes::PlayRig rig;
     machine::MeterRecord r;
     r.credit = 2000;
     r.totalWagered = 100000;  // far below 90 % returned: nothing is voided
     r.gamesPlayed = 4000;
     r.speedSetting = 2;
     r.speedStep = 300;
-    rig.setRecord(r);
-    rig.game.Form_Load();
-    rig.sound.log.clear();
+    rig.startFrom(r);
     rig.queue(twenty);
     std::string creditAtSettlement;
     rig.ui.onYield = [&] {

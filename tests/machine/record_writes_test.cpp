@@ -6,12 +6,12 @@
 #include <functional>
 #include <string>
 #include <vector>
-#include "play_rig.h"
+#include "tests/fakes/play_rig.h"
 
 namespace {
 
 using machine::MeterRecord;
-using playtest::PlayRig;
+using fakes::PlayRig;
 
 MeterRecord recordInFile(const PlayRig& rig) {
     machine::RecordBytes bytes{};
@@ -33,13 +33,13 @@ const Step kSteps[] = {
     {"speed", [](PlayRig& r) { r.ui.slider = 6; r.game.Slider1_Change(); }, 1},
     {"spinWithoutAWin",
      [](PlayRig& r) {
-         r.queue(playtest::noWinStops());
+         r.queue(fakes::noWinStops());
          r.game.play_Click(1);
      },
      1},
     {"spinThatWins",
      [](PlayRig& r) {
-         r.queue(playtest::findStops([](float w) { return w >= 5 && w < 60; }));
+         r.queue(fakes::findStops([](float w) { return w >= 5 && w < 60; }));
          r.game.play_Click(1);
      },
      1},
@@ -48,9 +48,9 @@ const Step kSteps[] = {
      [](PlayRig& r) {
          r.state().totalWon = 95;  // a return above 90 % voids the big wins
          r.state().totalWagered = 100;
-         const playtest::Stops big = playtest::findStops([](float w) { return w >= 63; });
+         const fakes::Stops big = fakes::findStops([](float w) { return w >= 63; });
          for (int i = 0; i < 3; ++i) r.queue(big);
-         r.queue(playtest::noWinStops());
+         r.queue(fakes::noWinStops());
          r.game.play_Click(1);
      },
      1},
@@ -93,7 +93,7 @@ TEST(RecordWrites, failureDuringPlayIsSaidOnceOnStderrAndPlayGoesOn) {
     rig.start(1000);
     rig.file.failWrite = true;
     rig.game.COINSIN_Click();
-    rig.queue(playtest::noWinStops());
+    rig.queue(fakes::noWinStops());
     rig.game.play_Click(1);
     rig.game.mnuzerocredit_Click();
     EXPECT_EQ(rig.file.writes, 3);
@@ -162,7 +162,7 @@ TEST(RecordWrites, signalWhileABoxHoldsASpinDismissesItAndTheSpinIsPaidFirst) {
     start.speedStep = 300;
     rig.setRecord(start);
     rig.game.Form_Load();
-    rig.queue(playtest::noWinStops());
+    rig.queue(fakes::noWinStops());
     bool paidWhileTheBoxWasOpen = true;
     rig.ui.onMessage = [&](const auto&) {
         rig.game.closeSignal();

@@ -4,7 +4,7 @@
 
 #include <string>
 #include <vector>
-#include "play_rig.h"
+#include "tests/fakes/play_rig.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ using machine::ImageList;
 using machine::Label;
 using machine::Panel;
 using machine::Timer;
-using playtest::PlayRig;
+using fakes::PlayRig;
 
 struct LineCase {
     int16_t index, betCost;
@@ -83,7 +83,7 @@ TEST_P(StakeCheck, spinsOnlyWhenTheCreditCoversTheStake) {
     PlayRig rig;
     rig.start(c.credit);
     rig.game.line_Click(c.line);
-    rig.queue(playtest::noWinStops());
+    rig.queue(fakes::noWinStops());
     rig.ui.log.clear();
     rig.game.play_Click(c.play);
     EXPECT_EQ(rig.state().gamesPlayed, c.accepted ? 1 : 0);
@@ -132,7 +132,7 @@ TEST(PlayButton, acceptedPlayClearsScatterCellsCoversTimerkrellThenYieldsAndSpin
     rig.ui.onYield = [&] {
         if (rig.ui.yields == 1) atFirstYield = rig.ui.log;
     };
-    rig.queue(playtest::noWinStops());
+    rig.queue(fakes::noWinStops());
     rig.game.play_Click(3);
     ASSERT_FALSE(atFirstYield.empty());
     // The tail of the click before its yield: covers, then Timerkrell off.
@@ -158,7 +158,7 @@ TEST(PlayButton, overlaysHoldTheBlankCellWhenTheSpinStarts) {
     rig.ui.onYield = [&] {
         if (rig.ui.yields == 1) krellOnAtYield = rig.ui.timers[Timer::Timerkrell];
     };
-    rig.queue(playtest::noWinStops());
+    rig.queue(fakes::noWinStops());
     rig.game.play_Click(1);
     EXPECT_FALSE(krellOnAtYield);
     for (int cell = 1; cell <= 15; ++cell)

@@ -4,12 +4,12 @@
 #include <climits>
 #include <string>
 #include "machine/details_message.h"
-#include "play_rig.h"
+#include "tests/fakes/play_rig.h"
 
 namespace {
 
 using machine::Label;
-using playtest::PlayRig;
+using fakes::PlayRig;
 
 TEST(Coins, addTwentyToCreditAndInvestedAndHideTheNoMoneyLabel) {
     PlayRig rig;

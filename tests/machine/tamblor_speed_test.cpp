@@ -3,12 +3,12 @@
 
 #include <string>
 #include "machine/first_run_message.h"
-#include "play_rig.h"
+#include "tests/fakes/play_rig.h"
 
 namespace {
 
 using machine::Panel;
-using playtest::PlayRig;
+using fakes::PlayRig;
 
 struct SlideCase {
     int32_t value;
@@ -97,7 +97,7 @@ TEST(Speed, choosingASpeedLetsPlaySpin) {
     rig.ui.slider = 4;
     rig.game.Slider1_Change();
     rig.game.Slider1_Click();
-    rig.queue(playtest::noWinStops());
+    rig.queue(fakes::noWinStops());
     rig.game.play_Click(1);
     EXPECT_EQ(rig.state().gamesPlayed, 1);
     // Speed 4 (step 240): 795 + 420 + 390 + 354 + 324 moves in the stages, 122 to settle.

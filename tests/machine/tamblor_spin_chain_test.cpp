@@ -9,32 +9,36 @@
 #include "machine/clock_random.h"
 #include "machine/evaluation.h"
 #include "machine/win_length_lists.h"
-#include "machine/tamblor.h"
-#include "tests/fakes/fake_services.h"
-#include "tests/fakes/fake_toolkit.h"
+#include "tests/fakes/play_rig.h"
 
 namespace {
 
 using namespace machine;
 
+// The state of a play that has passed its stake check, set without a
+// start-up: bet 1 at the fastest speed, the lines and meters as given.
+void readyToSpin(MachineState& st, int16_t betCost, int32_t credit, int32_t totalWagered, int32_t totalWon = 0) {
+    st.betCost = betCost;
+    st.betMultiplier = 1;
+    st.credit = credit;
+    st.totalWagered = totalWagered;
+    st.totalWon = totalWon;
+    st.speedSetting = 2;
+    st.speedStep = 300;
+}
+
 class SpinChain : public ::testing::Test {
 protected:
-    fakes::FakeToolkit toolkit;
-    fakes::FakeSound sound;
-    fakes::FakeRandom random;
-    fakes::FakeStatsFile statsFile;
-    fakes::FakeResources resources;
-    Tamblor game{Services{toolkit, sound, random, statsFile, resources, [] {}}};
-    MachineState& st = game.state();
+    fakes::PlayRig rig;
+    fakes::FakeToolkit& toolkit = rig.ui;
+    fakes::FakeSound& sound = rig.sound;
+    fakes::FakeRandom& random = rig.random;
+    Tamblor& game = rig.game;
+    MachineState& st = rig.state();
 
     void SetUp() override {
-        st.betCost = 25;
-        st.betMultiplier = 1;
-        st.credit = 1000;
-        st.speedSetting = 2;
-        st.speedStep = 300;
         // A long history near 0 % return: nothing is capped.
-        st.totalWagered = 1000000;
+        readyToSpin(st, 25, 1000, 1000000);
         st.gamesPlayed = 40000;
     }
 
@@ -106,29 +110,19 @@ public:
 };
 
 TEST(SpinDraw, eachReelIsDrawnAfterItsOwnReseedAndRecorded) {
-    fakes::FakeToolkit toolkit;
-    fakes::FakeSound sound;
-    LoggingRandom random;
-    fakes::FakeStatsFile statsFile;
-    fakes::FakeResources resources;
-    Tamblor game{Services{toolkit, sound, random, statsFile, resources, [] {}}};
-    game.state().betCost = 25;
-    game.state().betMultiplier = 1;
-    game.state().credit = 100;
-    game.state().totalWagered = 1000000;
-    game.state().speedSetting = 2;
-    game.state().speedStep = 300;
+    fakes::PlayRigWith<LoggingRandom> rig;
+    readyToSpin(rig.state(), 25, 100, 1000000);
     // Stops 1, 22 (u just below 1), 22 (a faulty 1.0), 12 and 2.
-    random.values = {0.0f, 0.99999994f, 1.0f, 0.5f, 1.5f / 22.0f};
-    game.stopReel1();
+    rig.random.values = {0.0f, 0.99999994f, 1.0f, 0.5f, 1.5f / 22.0f};
+    rig.game.stopReel1();
     const std::vector<std::string> alternating{"reseed", "next", "reseed", "next", "reseed",
                                                "next",   "reseed", "next", "reseed", "next"};
-    EXPECT_EQ(random.log, alternating);
+    EXPECT_EQ(rig.random.log, alternating);
     const std::array<int16_t, 6> stops{0, 1, 22, 22, 12, 2};
-    EXPECT_EQ(game.state().reelStop, stops);
-    for (int r = 1; r <= 5; ++r) EXPECT_EQ(game.state().reelTop[r], -1350 * stops[r]);
-    EXPECT_EQ(game.state().scatterFlag[1], 1);  // reel 1 at stop 1 shows the scatter in row 1
-    EXPECT_EQ(game.state().reelScatterCell[1], 1);
+    EXPECT_EQ(rig.state().reelStop, stops);
+    for (int r = 1; r <= 5; ++r) EXPECT_EQ(rig.state().reelTop[r], -1350 * stops[r]);
+    EXPECT_EQ(rig.state().scatterFlag[1], 1);  // reel 1 at stop 1 shows the scatter in row 1
+    EXPECT_EQ(rig.state().reelScatterCell[1], 1);
 }
 
 TEST_F(SpinChain, theTimersTheEvaluationFoundStartAfterTheFourAreOff) {
@@ -194,25 +188,16 @@ TEST_F(SpinChain, voidedDrawsAreRedrawnAndOnlyTheLastOneShows) {
 }
 
 TEST(SpinDraw, everySpinLeavesAResultThatKeepsItsInvariants) {
-    fakes::FakeToolkit toolkit;
-    fakes::FakeSound sound;
-    ClockRandom random;
-    fakes::FakeStatsFile statsFile;
-    fakes::FakeResources resources;
-    Tamblor game{Services{toolkit, sound, random, statsFile, resources, [] {}}};
-    MachineState& st = game.state();
-    st.betMultiplier = 1;
-    st.credit = 1000000;
-    st.totalWagered = 1000000000;  // never capped
-    st.speedSetting = 2;
-    st.speedStep = 300;
+    fakes::PlayRigWith<ClockRandom> rig;
+    MachineState& st = rig.state();
+    readyToSpin(st, 1, 1000000, 1000000000);  // never capped
     const int16_t betCosts[] = {1, 3, 7, 15, 25};
     for (int spin = 0; spin < 2000; ++spin) {
         st.betCost = betCosts[spin % 5];
         const int32_t wonBefore = st.totalWon;
-        game.stopReel1();
-        toolkit.log.clear();
-        toolkit.moves.clear();
+        rig.game.stopReel1();
+        rig.ui.log.clear();
+        rig.ui.moves.clear();
         int scatters = 0;
         for (int cell = 1; cell <= 15; ++cell) scatters += st.scatterFlag[cell];
         ASSERT_EQ(st.scatterFlag[kScatterCount], scatters);
@@ -260,31 +245,21 @@ private:
 
 TEST(SpinDraw, aLongRunOfVoidsKeepsTheStackFlat) {
     constexpr long kVoids = 100000;
-    fakes::FakeToolkit toolkit;
-    fakes::FakeSound sound;
-    VoidingRandom random(kVoids);
-    fakes::FakeStatsFile statsFile;
-    fakes::FakeResources resources;
-    Tamblor game{Services{toolkit, sound, random, statsFile, resources, [] {}}};
-    MachineState& st = game.state();
-    st.betCost = 25;
-    st.betMultiplier = 1;
-    st.credit = 500;
-    st.totalWon = st.totalWagered = 1000;
-    st.speedSetting = 2;
-    st.speedStep = 300;
+    fakes::PlayRigWith<VoidingRandom> rig(kVoids);
+    MachineState& st = rig.state();
+    readyToSpin(st, 25, 500, 1000, 1000);
 
     uintptr_t lowest = UINTPTR_MAX, highest = 0;
-    toolkit.onYield = [&] {
+    rig.ui.onYield = [&] {
         volatile char marker = 0;
         const auto at = reinterpret_cast<uintptr_t>(&marker);
         lowest = std::min(lowest, at);
         highest = std::max(highest, at);
-        toolkit.log.clear();
-        sound.log.clear();
+        rig.ui.log.clear();
+        rig.sound.log.clear();
     };
-    game.stopReel1();
-    EXPECT_EQ(toolkit.yields, kVoids + 2);
+    rig.game.stopReel1();
+    EXPECT_EQ(rig.ui.yields, kVoids + 2);
     // Every preamble yields at one depth; only the settlement's yield lies a
     // few frames deeper. A chain of calls would grow by a frame set per void.
     EXPECT_LT(highest - lowest, 16u * 1024u);

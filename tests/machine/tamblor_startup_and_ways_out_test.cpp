@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 #include "machine/first_run_message.h"
-#include "play_rig.h"
+#include "tests/fakes/play_rig.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ using machine::Label;
 using machine::MeterRecord;
 using machine::Panel;
 using machine::StatsFileError;
-using playtest::PlayRig;
+using fakes::PlayRig;
 
 TEST(Startup, firstRunWithoutAFileLoadsTheClipsAsksForASpeedAndCentres) {
     PlayRig rig;
@@ -204,7 +204,7 @@ TEST(Shutdown, secondRunStartsFromTheFirstRunsExit) {
     first.game.Slider1_Change();
     first.game.COINSIN_Click();
     first.game.line_Click(1);
-    first.queue(playtest::noWinStops());
+    first.queue(fakes::noWinStops());
     first.game.play_Click(2);
     ASSERT_EQ(first.state().gamesPlayed, 1);
     EXPECT_FALSE(first.game.Form_QueryUnload());

@@ -5,9 +5,7 @@
 
 #include <cstdint>
 #include <random>
-#include "machine/tamblor.h"
-#include "tests/fakes/fake_services.h"
-#include "tests/fakes/fake_toolkit.h"
+#include "tests/fakes/play_rig.h"
 #include "windisplay/win_display.h"
 
 namespace {
@@ -17,11 +15,7 @@ using machine::Timer;
 class Soak {
 public:
     explicit Soak(uint32_t seed) : script_(seed) {
-        game_.Form_Load();
-        ui_.slider = 3;
-        game_.Slider1_Change();
-        ui_.slider = 2;
-        game_.Slider1_Change();
+        rig_.startFirstRunAtTheFastestSpeed();
         ui_.onYield = [this] { atYield(); };
         balance_ = balanceOf();
     }
@@ -141,12 +135,12 @@ private:
 
     std::mt19937 script_;
     std::uniform_real_distribution<float> uniform_{0.0f, 1.0f};
-    fakes::FakeToolkit ui_;
-    fakes::FakeSound sound_;
-    fakes::FakeRandom random_;
-    fakes::FakeStatsFile file_;
-    fakes::FakeResources resources_;
-    machine::Tamblor game_{{ui_, sound_, random_, file_, resources_, [] {}}};
+    fakes::PlayRig rig_;
+    fakes::FakeToolkit& ui_ = rig_.ui;
+    fakes::FakeSound& sound_ = rig_.sound;
+    fakes::FakeRandom& random_ = rig_.random;
+    fakes::FakeStatsFile& file_ = rig_.file;
+    machine::Tamblor& game_ = rig_.game;
     windisplay::WinDisplay display_{game_.state(), ui_};
     int64_t balance_ = 0;
     int accepted_ = 0;

@@ -7,7 +7,7 @@
 #include "machine/meter_record.h"
 #include "machine/reel_draw.h"
 #include "tests/fakes/fake_toolkit.h"
-#include "tests/machine/play_rig.h"
+#include "tests/fakes/play_rig.h"
 #include "timer_clock.h"
 
 namespace {
@@ -16,24 +16,16 @@ using machine::ImageList;
 using machine::MachineState;
 using machine::Symbol;
 using machine::Timer;
-using playtest::Stops;
+using fakes::Stops;
 
 // The first stops, in counting order, whose evaluated result satisfies
 // `wanted` at 243 ways.
 Stops findResult(const std::function<bool(const MachineState&)>& wanted) {
-    for (int a = 1; a <= 22; ++a)
-        for (int b = 1; b <= 22; ++b)
-            for (int c = 1; c <= 22; ++c)
-                for (int d = 1; d <= 22; ++d)
-                    for (int e = 1; e <= 22; ++e) {
-                        const Stops s{a, b, c, d, e};
-                        MachineState st;
-                        for (int reel = 1; reel <= machine::kReels; ++reel)
-                            machine::recordReel(st, reel, s[static_cast<size_t>(reel - 1)]);
-                        machine::evaluateSpin(st, 25);
-                        if (wanted(st)) return s;
-                    }
-    return {0, 0, 0, 0, 0};
+    return fakes::firstStops([&](const Stops& s) {
+        MachineState st = fakes::drawnState(s);
+        machine::evaluateSpin(st, 25);
+        return wanted(st);
+    });
 }
 
 bool won(const MachineState& st, Symbol s) { return st.cellsOf(s)[machine::kSymbolWon] >= machine::Fixed4::whole(1); }
@@ -47,7 +39,7 @@ std::vector<int> cellsShowing(const fakes::FakeToolkit& ui, ImageList list) {
     return cells;
 }
 
-struct Game : playtest::PlayRig {
+struct Game : fakes::PlayRig {
     windisplay::WinDisplay display{state(), ui};
 
     // Starts with a record whose lifetime return is low, so no win is voided.
@@ -59,9 +51,7 @@ struct Game : playtest::PlayRig {
         r.gamesPlayed = 40000;
         r.speedSetting = 2;
         r.speedStep = 300;
-        setRecord(r);
-        game.Form_Load();
-        ui.log.clear();
+        startFrom(r);
     }
 };
 
@@ -143,7 +133,7 @@ TEST(PlaySequence, nextPlayStopsEveryAnimationAndTheCountersCarryOn) {
         EXPECT_EQ(g.ui.overlayPicture[static_cast<size_t>(c)], (fakes::Picture{ImageList::ImageList1, 12})) << c;
     }
 
-    const Stops none = playtest::noWinStops();
+    const Stops none = fakes::noWinStops();
     g.queue(none);
     g.game.play_Click(1);
     EXPECT_FALSE(g.ui.anyTimerOn()) << "a spin without a win leaves every animation off";
