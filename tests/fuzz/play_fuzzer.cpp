@@ -17,8 +17,7 @@
 #include <limits>
 #include <optional>
 #include "machine/meter_record.h"
-#include "tests/fakes/play_rig.h"
-#include "windisplay/win_display.h"
+#include "tests/fakes/display_rig.h"
 
 namespace {
 
@@ -79,31 +78,31 @@ public:
     Run(const uint8_t* data, size_t size) : script_{data, size}, rig_(script_) {
         machine::RecordBytes record{};
         for (size_t i = 0; i < record.size() && !script_.empty(); ++i) record[i] = script_.next();
-        file_.bytes.assign(record.begin(), record.end());
-        ui_.onYield = [this] { atYield(); };
+        rig_.file.bytes.assign(record.begin(), record.end());
+        rig_.ui.onYield = [this] { atYield(); };
     }
 
     void go() {
-        game_.Form_Load();
+        rig_.game.Form_Load();
         balance_ = balanceOf(state());
         while (!script_.empty() && !over()) {
             const machine::MachineState before = state();
-            const int writes = file_.writes;
+            const int writes = rig_.file.writes;
             spinStart_.reset();
             event(script_.next());
-            check(!game_.spinRunning());
+            check(!rig_.game.spinRunning());
             checkStep(before, writes);
-            ui_.moves.clear();
-            ui_.log.clear();
-            sound_.log.clear();
-            sound_.played.clear();
+            rig_.ui.moves.clear();
+            rig_.ui.log.clear();
+            rig_.sound.log.clear();
+            rig_.sound.played.clear();
         }
         checkEnd();
     }
 
 private:
-    const machine::MachineState& state() const { return game_.state(); }
-    bool over() const { return ui_.processEnded || ui_.mainWindowClosed || windowClosed_; }
+    const machine::MachineState& state() const { return rig_.game.state(); }
+    bool over() const { return rig_.ui.processEnded || rig_.ui.mainWindowClosed || windowClosed_; }
     static int64_t balanceOf(const machine::MachineState& s) {
         return int64_t{s.credit} - s.totalInvested + s.totalWagered - s.totalWon;
     }
@@ -115,7 +114,7 @@ private:
     }
     machine::MeterRecord inFile() const {
         machine::RecordBytes bytes{};
-        for (size_t i = 0; i < bytes.size() && i < file_.bytes.size(); ++i) bytes[i] = file_.bytes[i];
+        for (size_t i = 0; i < bytes.size() && i < rig_.file.bytes.size(); ++i) bytes[i] = rig_.file.bytes[i];
         return machine::unpackMeterRecord(bytes);
     }
 
@@ -132,7 +131,7 @@ private:
         }
         if (now.credit < before.credit) check(now.credit >= 0);
 
-        if (file_.writes != writesBefore) fileCurrent_ = !file_.failWrite;
+        if (rig_.file.writes != writesBefore) fileCurrent_ = !rig_.file.failWrite;
         if (fileCurrent_ && !lostInFlight_) check(inFile() == machine::meterRecordOf(now));
     }
 
@@ -145,77 +144,62 @@ private:
     }
 
     void atYield() {
-        check(game_.spinRunning());
+        check(rig_.game.spinRunning());
         if (!spinStart_) spinStart_ = machine::meterRecordOf(state());
-        const int writes = file_.writes;
+        const int writes = rig_.file.writes;
         const int games = state().gamesPlayed;
         const int32_t credit = state().credit;
         for (int n = script_.next() % 4; n > 0 && !script_.empty(); --n) {
-            const bool ended = ui_.processEnded;
+            const bool ended = rig_.ui.processEnded;
             event(script_.next());
-            if (!ended && ui_.processEnded && ui_.endStatus == 1) lostInFlight_ = spinStart_;
+            if (!ended && rig_.ui.processEnded && rig_.ui.endStatus == 1) lostInFlight_ = spinStart_;
         }
-        check(file_.writes == writes);
+        check(rig_.file.writes == writes);
         check(state().gamesPlayed == games);
         // Nothing nested takes the credit below 0 from under the spin.
         if (state().credit < credit) check(state().credit >= 0);
-    }
-
-    void tick(machine::Timer t) {
-        if (!ui_.timers[t]) return;
-        switch (t) {
-            case machine::Timer::Timerkrell: display_.portraitAnimation(); break;
-            case machine::Timer::Timerscatter: display_.scatterAnimation(); break;
-            case machine::Timer::timerballflash: display_.ballAnimation(); break;
-            case machine::Timer::Timerflash: display_.winBlink(); break;
-        }
     }
 
     void event(uint8_t byte) {
         const int param = byte >> 4;
         const auto index = static_cast<int16_t>(param % 7 - 1);  // -1..5: also no button's index
         switch (byte & 0x0F) {
-            case 0: game_.play_Click(index); break;
-            case 1: game_.line_Click(index); break;
-            case 2: game_.COINSIN_Click(); break;
-            case 3: game_.mnuzerocredit_Click(); break;
-            case 4: game_.mnudetails_Click(); break;
+            case 0: rig_.game.play_Click(index); break;
+            case 1: rig_.game.line_Click(index); break;
+            case 2: rig_.game.COINSIN_Click(); break;
+            case 3: rig_.game.mnuzerocredit_Click(); break;
+            case 4: rig_.game.mnudetails_Click(); break;
             case 5:
-                ui_.slider = param - 4;  // -4..11: the fake slider does not clamp
-                game_.Slider1_Change();
+                rig_.ui.slider = param - 4;  // -4..11: the fake slider does not clamp
+                rig_.game.Slider1_Change();
                 break;
-            case 6: game_.Slider1_Click(); break;
-            case 7: game_.mnuadjustspeed_Click(); break;
-            case 8: tick(machine::Timer::Timerkrell); break;
-            case 9: tick(machine::Timer::Timerscatter); break;
-            case 10: tick(machine::Timer::timerballflash); break;
-            case 11: tick(machine::Timer::Timerflash); break;
+            case 6: rig_.game.Slider1_Click(); break;
+            case 7: rig_.game.mnuadjustspeed_Click(); break;
+            case 8: rig_.tick(machine::Timer::Timerkrell); break;
+            case 9: rig_.tick(machine::Timer::Timerscatter); break;
+            case 10: rig_.tick(machine::Timer::timerballflash); break;
+            case 11: rig_.tick(machine::Timer::Timerflash); break;
             case 12:
                 // Granted, the window layer closes the window.
-                if (!game_.Form_QueryUnload()) windowClosed_ = true;
+                if (!rig_.game.Form_QueryUnload()) windowClosed_ = true;
                 break;
-            case 13: game_.mnuexit_Click(); break;
+            case 13: rig_.game.mnuexit_Click(); break;
             case 15:
                 switch (param % 3) {
-                    case 0: game_.closeSignal(); break;
-                    case 1: game_.windowSystemGone(); break;
-                    default: file_.failWrite = !file_.failWrite; break;
+                    case 0: rig_.game.closeSignal(); break;
+                    case 1: rig_.game.windowSystemGone(); break;
+                    default: rig_.file.failWrite = !rig_.file.failWrite; break;
                 }
                 break;
             default:
-                for (int i = 0; i < 20; ++i) game_.COINSIN_Click();
-                game_.play_Click(index);
+                for (int i = 0; i < 20; ++i) rig_.game.COINSIN_Click();
+                rig_.game.play_Click(index);
                 break;
         }
     }
 
     Script script_;
-    fakes::PlayRigWith<ScriptedRandom> rig_;
-    fakes::FakeToolkit& ui_ = rig_.ui;
-    fakes::FakeSound& sound_ = rig_.sound;
-    fakes::FakeStatsFile& file_ = rig_.file;
-    machine::Tamblor& game_ = rig_.game;
-    windisplay::WinDisplay display_{game_.state(), ui_};
+    fakes::DisplayRigWith<ScriptedRandom> rig_;
     int64_t balance_ = 0;
     bool fileCurrent_ = true;  // no write has failed since the last one that succeeded
     bool windowClosed_ = false;

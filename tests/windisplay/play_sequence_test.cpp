@@ -7,7 +7,7 @@
 #include "machine/meter_record.h"
 #include "machine/reel_draw.h"
 #include "tests/fakes/fake_toolkit.h"
-#include "tests/fakes/play_rig.h"
+#include "tests/fakes/display_rig.h"
 #include "timer_clock.h"
 
 namespace {
@@ -39,9 +39,7 @@ std::vector<int> cellsShowing(const fakes::FakeToolkit& ui, ImageList list) {
     return cells;
 }
 
-struct Game : fakes::PlayRig {
-    windisplay::WinDisplay display{state(), ui};
-
+struct Game : fakes::DisplayRig {
     // Starts with a record whose lifetime return is low, so no win is voided.
     void startForWins(int32_t credit) {
         machine::MeterRecord r;
