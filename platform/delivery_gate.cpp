@@ -27,6 +27,13 @@ void DeliveryGate::deliver(std::function<void()> handler) {
     release();
 }
 
+bool DeliveryGate::deliverNow(const std::function<void()>& handler) {
+    if (pumps_ > 0) return false;
+    run(handler);
+    release();
+    return true;
+}
+
 void DeliveryGate::run(const std::function<void()>& handler) {
     const Running running(running_);
     handler();

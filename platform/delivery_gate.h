@@ -14,8 +14,15 @@ namespace platform {
 
 class DeliveryGate {
 public:
-    // Runs the handler at once, or holds it while a pump is under way.
+    // Runs the handler at once, or holds it while a pump is under way. A
+    // held handler runs later, from another call: it must carry what it
+    // needs by value (or reach it through what owns the gate), never refer
+    // to the caller's locals.
     void deliver(std::function<void()> handler);
+    // For a handler whose result the caller waits for: runs it at once, as
+    // deliver does, and returns true; while a pump is under way runs nothing
+    // and returns false. Never held, so it may refer to the caller's locals.
+    bool deliverNow(const std::function<void()>& handler);
     // True while handlers are held rather than run.
     bool holding() const { return pumps_ > 0; }
     int held() const { return static_cast<int>(held_.size()); }

@@ -180,15 +180,8 @@ QWidget* TamblorWindow::makeControl(const ControlDef& def, QWidget* container) {
             button->setGeometry(g);
             button->setText(text(def.caption));
             button->setFace(loadPicture(def.picture, devicePixelRatioF()));
-            const std::string name(def.name);
-            const int16_t index = def.index;
-            connect(button, &QAbstractButton::clicked, this, [this, name, index] {
-                deliver([&](machine::FormEvents& e) {
-                    if (name == "line") e.line_Click(index);
-                    else if (name == "play") e.play_Click(index);
-                    else e.COINSIN_Click();
-                });
-            });
+            connect(button, &QAbstractButton::clicked, this,
+                    [this, click = def.click, index = def.index] { deliver(click, index); });
             return button;
         }
         case Kind::TextButton: {
@@ -196,13 +189,8 @@ QWidget* TamblorWindow::makeControl(const ControlDef& def, QWidget* container) {
             button->setGeometry(g);
             button->setFont(fontOf(def.font));
             setTextColour(button, def.colour);
-            const bool first = def.name == "SSCommand1";
-            connect(button, &QAbstractButton::clicked, this, [this, first] {
-                deliver([&](machine::FormEvents& e) {
-                    if (first) e.SSCommand1_Click();
-                    else e.SSCommand2_Click();
-                });
-            });
+            connect(button, &QAbstractButton::clicked, this,
+                    [this, click = def.click, index = def.index] { deliver(click, index); });
             return button;
         }
         case Kind::Label: {
@@ -252,8 +240,8 @@ QWidget* TamblorWindow::makeControl(const ControlDef& def, QWidget* container) {
             slider_->setValue(kSliderStart);
             // Only a change by the user reaches here: the program's own
             // setting blocks the signal.
-            connect(slider_, &QSlider::valueChanged, this,
-                    [this] { deliver([](machine::FormEvents& e) { e.Slider1_Change(); }); });
+            connect(slider_, &QSlider::valueChanged, this, [this, change = def.change] { deliver(change); });
+            sliderClick_ = def.click;
             slider_->installEventFilter(this);
             return slider_;
         }
@@ -304,52 +292,39 @@ void TamblorWindow::buildMenus() {
         }
         action->setObjectName(text(def.name));
         menus_[std::string(def.name)] = action;
-        if (hasItems) continue;
-        const std::string name(def.name);
-        connect(action, &QAction::triggered, this, [this, name] {
-            deliver([&](machine::FormEvents& e) {
-                if (name == "mnuabout") e.mnuabout_Click();
-                else if (name == "mnuexit") e.mnuexit_Click();
-                else if (name == "mnudetails") e.mnudetails_Click();
-                else if (name == "mnuptble") e.mnuptble_Click();
-                else if (name == "mnures") e.mnures_Click();
-                else if (name == "mnuadjustspeed") e.mnuadjustspeed_Click();
-                else if (name == "mnuzerocredit") e.mnuzerocredit_Click();
-            });
-        });
+        // A menu that holds items only opens them.
+        if (def.click.bound())
+            connect(action, &QAction::triggered, this, [this, click = def.click] { deliver(click); });
     }
 }
 
 void TamblorWindow::buildTimers() {
-    for (size_t i = 0; i < kTimers.size(); ++i) {
+    for (const TimerDef& def : kTimers) {
         auto* t = new QTimer(this);
-        t->setObjectName(text(kTimers[i].name));
-        t->setInterval(kTimers[i].intervalMs);
+        t->setObjectName(text(def.name));
+        t->setInterval(def.intervalMs);
         t->setTimerType(Qt::PreciseTimer);
-        const auto which = static_cast<machine::Timer>(i);
-        connect(t, &QTimer::timeout, this, [this, which] {
-            deliver([which](machine::FormEvents& e) {
-                switch (which) {
-                    case machine::Timer::Timerkrell: e.Timerkrell_Timer(); break;
-                    case machine::Timer::Timerscatter: e.Timerscatter_Timer(); break;
-                    case machine::Timer::timerballflash: e.timerballflash_Timer(); break;
-                    case machine::Timer::Timerflash: e.Timerflash_Timer(); break;
-                }
-            });
-        });
-        timers_[i] = t;
+        connect(t, &QTimer::timeout, this, [this, tick = def.tick] { deliver(tick); });
+        timers_[static_cast<size_t>(def.timer)] = t;
     }
 }
 
-void TamblorWindow::deliver(const std::function<void(machine::FormEvents&)>& handler) {
+void TamblorWindow::deliver(FormHandler handler, int16_t index) {
     if (events_ == nullptr) return;
-    gate_.deliver([this, handler] {
-        try {
-            handler(*events_);
-        } catch (const machine::StatsFileError& error) {
-            endWithRunTimeError(error.what());
-        }
+    // It may be held: it carries the handler and the index, and finds the
+    // game through the window, which holds the gate.
+    gate_.deliver([this, handler, index] {
+        callGame([handler, index](machine::FormEvents& e) { handler(e, index); });
     });
+}
+
+void TamblorWindow::callGame(const std::function<void(machine::FormEvents&)>& handler) {
+    if (events_ == nullptr) return;
+    try {
+        handler(*events_);
+    } catch (const machine::StatsFileError& error) {
+        endWithRunTimeError(error.what());
+    }
 }
 
 QWidget* TamblorWindow::control(std::string_view name, int index) const {
@@ -430,15 +405,16 @@ void TamblorWindow::closeByProgram() { close(); }
 // that meets a running spin and grants the others, writing the record for
 // the first only.
 void TamblorWindow::closeEvent(QCloseEvent* event) {
+    bool cancel = false;
+    const bool asked =
+        gate_.deliverNow([&] { callGame([&](machine::FormEvents& e) { cancel = e.Form_QueryUnload(); }); });
     // In the middle of the reel animation the request is asked again once
     // the spin has returned.
-    if (gate_.holding()) {
+    if (!asked) {
         event->ignore();
         gate_.deliver([this] { close(); });
         return;
     }
-    bool cancel = false;
-    deliver([&](machine::FormEvents& e) { cancel = e.Form_QueryUnload(); });
     if (cancel)
         event->ignore();
     else
@@ -456,7 +432,7 @@ bool TamblorWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == slider_ && event->type() == QEvent::MouseButtonRelease) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton && slider_->rect().contains(mouse->position().toPoint()))
-            deliver([](machine::FormEvents& e) { e.Slider1_Click(); });
+            deliver(sliderClick_);
     }
     return QMainWindow::eventFilter(watched, event);
 }

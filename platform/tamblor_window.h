@@ -14,6 +14,7 @@
 #include "machine/symbols.h"
 #include "machine/toolkit.h"
 #include "platform/delivery_gate.h"
+#include "platform/form_handler.h"
 
 class QAction;
 class QLabel;
@@ -75,8 +76,12 @@ private:
     // The picture of a symbol on the reels, decoded once for all the strips.
     const QPixmap& cellPicture(machine::Symbol symbol);
     void decodeImagesAside();
-    // Runs a handler; a statistics file that fails ends the program.
-    void deliver(const std::function<void(machine::FormEvents&)>& handler);
+    // Hands the game the event of a control, a menu item or a timer through
+    // the gate: `index` goes to the handler of a control array.
+    void deliver(FormHandler handler, int16_t index = 0);
+    // Runs a handler of the game at once; a statistics file that fails ends
+    // the program.
+    void callGame(const std::function<void(machine::FormEvents&)>& handler);
 
     machine::FormEvents* events_ = nullptr;
     DeliveryGate gate_;
@@ -88,6 +93,7 @@ private:
     mutable std::array<std::vector<bool>, 3> imageLoaded_;
     std::array<QPixmap, machine::kSymbolCount> cellPictures_;
     QSlider* slider_ = nullptr;
+    FormHandler sliderClick_ = kNoHandler;
     QPixmap none_;
 };
 

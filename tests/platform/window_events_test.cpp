@@ -244,3 +244,23 @@ TEST(DeliveryGate, holdsWhatComesDuringAPumpUntilTheOutermostHandlerReturns) {
     }
     EXPECT_EQ(ran, std::vector<std::string>{"after the pump"});
 }
+
+// A handler whose result is waited for runs at once, and what a pump held
+// before it still runs after it; during a pump it is refused, not held.
+TEST(DeliveryGate, runsAHandlerNowOrRefusesItDuringAPump) {
+    DeliveryGate gate;
+    std::vector<std::string> ran;
+    gate.deliver([&] {
+        {
+            const DeliveryGate::Pump pump(gate);
+            gate.deliver([&] { ran.push_back("held"); });
+            EXPECT_FALSE(gate.deliverNow([&] { ran.push_back("refused"); }));
+            EXPECT_EQ(gate.held(), 1);
+        }
+        EXPECT_TRUE(gate.deliverNow([&] { ran.push_back("now, inside a handler"); }));
+    });
+    EXPECT_TRUE(gate.deliverNow([&] { ran.push_back("now"); }));
+    const std::vector<std::string> expected{"now, inside a handler", "held", "now"};
+    EXPECT_EQ(ran, expected);
+    EXPECT_EQ(gate.held(), 0);
+}
