@@ -1,6 +1,6 @@
 #pragma once
-// The one list of every picture and clip the program carries: their resource
-// paths, their pixel sizes and the clips' formats. The renderers write their
+// The one list of every picture and clip the program carries: their names
+// and resource paths, their pixel sizes and the clips' formats. The renderers write their
 // files under these names, the resource file is generated from this list, and
 // the window layer loads them by the same names. No Qt here.
 #include <array>
@@ -32,50 +32,40 @@ inline constexpr std::array<std::string_view, kButtonPictures> kPlayLettering{
     "Bet 1", "Bet 2", "Bet 5", "Bet 10", "Bet 20"};
 inline constexpr std::string_view kCoinsLettering = "Coins";
 
-inline constexpr std::string_view kCoinsPicture = ":/pictures/COINSIN.png";
-inline constexpr std::string_view kBackdropPicture = ":/pictures/backdrop.png";
-inline constexpr std::string_view kPicscreenPicture = ":/pictures/picscreen.png";
-inline constexpr std::string_view kIconPicture = ":/pictures/icon.png";
-inline constexpr std::string_view kPaytablePicture = ":/pictures/paytable.png";
+inline constexpr std::string_view kCoinsPicture = ":/pictures/COINSIN";
+inline constexpr std::string_view kBackdropPicture = ":/pictures/backdrop";
+inline constexpr std::string_view kPicscreenPicture = ":/pictures/picscreen";
+inline constexpr std::string_view kIconPicture = ":/pictures/icon";
+inline constexpr std::string_view kPaytablePicture = ":/pictures/paytable";
 
 // The symbol on the reels' paper, 90 x 90: the strip pictures are columns of
 // these cells (machine::pictureCellSymbol), so each symbol is stored once.
 inline std::string cellPicture(machine::Symbol symbol) {
-    return ":/pictures/cells/" + std::string(machine::symbolName(symbol)) + ".png";
+    return ":/pictures/cells/" + std::string(machine::symbolName(symbol));
 }
 // list 1..3, index 1..kImageListSizes[list].
 inline std::string imageListPicture(int list, int index) {
-    return ":/pictures/ImageList" + std::to_string(list) + "/" + std::to_string(index) + ".png";
+    return ":/pictures/ImageList" + std::to_string(list) + "/" + std::to_string(index);
 }
 // index 1..5, "3 Ways" .. "243 Ways".
 inline std::string linePicture(int index) {
-    return ":/pictures/line" + std::to_string(index) + ".png";
+    return ":/pictures/line" + std::to_string(index);
 }
 // index 1..5, "Bet 1" .. "Bet 20".
 inline std::string playPicture(int index) {
-    return ":/pictures/play" + std::to_string(index) + ".png";
+    return ":/pictures/play" + std::to_string(index);
 }
 
-// A picture path names the picture, not a file: at 1x the resource of that
-// name holds the picture stored unpacked (raw_picture.h), so that it needs no
-// decoding and only what is drawn is read; its "@2x" twin is a PNG file.
-// The file the 1x picture is rendered to: "pictures/backdrop.pix".
-inline std::string storedFile(std::string_view path) {
-    std::string p(path.substr(2));
-    if (p.size() > 4 && p.compare(p.size() - 4, 4, ".png") == 0) p.replace(p.size() - 4, 4, ".pix");
-    return p;
-}
-
-// The same picture at twice the size: "@2x" before ".png".
-inline std::string at2x(std::string_view path) {
-    std::string p(path);
-    const auto dot = p.rfind(".png");
-    if (dot == std::string::npos) return p;
-    return p.insert(dot, "@2x");
-}
+// A picture's name above says which picture, not how it is stored; the
+// window loads it by that name, and two resources hold it:
+// at 1x, stored unpacked (raw_picture.h), so that it needs no decoding and
+// only what is drawn is read: ":/pictures/backdrop.pix";
+inline std::string at1x(std::string_view picture) { return std::string(picture) + ".pix"; }
+// at twice the size, a PNG file: ":/pictures/backdrop@2x.png".
+inline std::string at2x(std::string_view picture) { return std::string(picture) + "@2x.png"; }
 
 struct PictureSpec {
-    std::string path;  // the 1x path
+    std::string name;  // ":/pictures/backdrop"
     int width;
     int height;
     bool atStart = true;  // the main window shows it from the start

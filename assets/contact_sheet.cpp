@@ -17,9 +17,10 @@
 
 namespace {
 
-QImage load(const std::string& path) {
-    QImage image = assets::pictureAt(path);
-    if (image.isNull()) std::cerr << "contact_sheet: missing " << path << "\n";
+// A picture by its name, as the window shows it at 1x.
+QImage load(const std::string& picture) {
+    QImage image = assets::pictureAt(assets::at1x(picture));
+    if (image.isNull()) std::cerr << "contact_sheet: missing " << picture << "\n";
     return image;
 }
 
@@ -50,8 +51,8 @@ QImage picturesSheet() {
     p.setRenderHint(QPainter::Antialiasing);
     const lettering::Style style{QColor(255, 255, 255), QColor(0, 0, 0), 0};
     for (const auto& item : placed) {
-        p.drawImage(item.x, item.y, load(item.spec.path));
-        const std::string name = item.spec.path.substr(std::string(":/pictures/").size());
+        p.drawImage(item.x, item.y, load(item.spec.name));
+        const std::string name = item.spec.name.substr(std::string(":/pictures/").size());
         lettering::draw(p, QRectF(item.x, item.y + item.spec.height + 1, std::max(item.spec.width, 96), label - 2),
                         QString::fromStdString(name), 11, style, Qt::AlignLeft);
     }

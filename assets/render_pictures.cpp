@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
     std::vector<Job> jobs;
     for (int scale : {1, 2})
         for (const auto& spec : assets::allPictures()) jobs.push_back({spec, scale});
-    const auto drawingsByPath = pictureDrawings();
+    const auto drawingsByName = pictureDrawings();
     std::atomic<size_t> next{0};
     std::mutex failureLock;
     std::string failure;
@@ -97,13 +97,12 @@ int main(int argc, char** argv) {
             const art::Pictures pictures[2] = {{drawings, 1}, {drawings, 2}};
             for (size_t i = next++; i < jobs.size(); i = next++) {
                 const auto& [spec, scale] = jobs[i];
-                const auto found = drawingsByPath.find(spec.path);
-                if (found == drawingsByPath.end()) throw std::runtime_error("no drawing for " + spec.path);
+                const auto found = drawingsByName.find(spec.name);
+                if (found == drawingsByName.end()) throw std::runtime_error("no drawing for " + spec.name);
                 const QImage image = found->second(pictures[scale - 1]).convertToFormat(QImage::Format_ARGB32);
                 if (image.width() != spec.width * scale || image.height() != spec.height * scale)
-                    throw std::runtime_error("wrong size for " + spec.path);
-                const std::string name =
-                    scale == 1 ? assets::storedFile(spec.path) : assets::at2x(spec.path).substr(2);
+                    throw std::runtime_error("wrong size for " + spec.name);
+                const std::string name = (scale == 1 ? assets::at1x(spec.name) : assets::at2x(spec.name)).substr(2);
                 const QString file = outDir + "/" + QString::fromStdString(name);
                 QDir().mkpath(QFileInfo(file).path());
                 bool written = false;

@@ -1,8 +1,7 @@
 // Writes the Qt resource files that list every rendered picture and clip,
 // relative to the directory they are written to, one file per resource image
 // the program carries: the 1x pictures the main window shows from the start
-// and the others (stored unpacked, under their picture paths), the 2x
-// pictures, and the clips. Kept apart, start-up reads no page of a picture it
+// and the others (stored unpacked), the 2x pictures, and the clips. Kept apart, start-up reads no page of a picture it
 // does not show, a 1x screen none of the 2x pictures, and the clips' pages
 // can be let go once the game holds its copies.
 //   write_asset_qrc OUTDIR
@@ -41,8 +40,7 @@ int main(int argc, char** argv) {
         return [atStart](std::ostream& out) {
             for (const auto& picture : assets::allPictures())
                 if (picture.atStart == atStart)
-                    out << "  <file alias=\"" << relative(picture.path) << "\">" << assets::storedFile(picture.path)
-                        << "</file>\n";
+                    out << "  <file>" << relative(assets::at1x(picture.name)) << "</file>\n";
         };
     };
     const bool ok =
@@ -50,7 +48,7 @@ int main(int argc, char** argv) {
         write(dir / "pictures2x.qrc",
               [](std::ostream& out) {
                   for (const auto& picture : assets::allPictures())
-                      out << "  <file>" << relative(assets::at2x(picture.path)) << "</file>\n";
+                      out << "  <file>" << relative(assets::at2x(picture.name)) << "</file>\n";
               }) &&
         write(dir / "clips.qrc", [](std::ostream& out) {
             for (const auto& clip : assets::kClips) out << "  <file>" << relative(assets::clipPath(clip.id)) << "</file>\n";

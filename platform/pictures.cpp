@@ -7,15 +7,15 @@
 
 namespace platform {
 
-QImage loadImage(std::string_view path, qreal devicePixelRatio, bool opaque) {
-    if (path.empty()) return {};
+QImage loadImage(std::string_view picture, qreal devicePixelRatio, bool opaque) {
+    if (picture.empty()) return {};
     QImage image;
     if (devicePixelRatio > 1.0) {
         initTwiceSizePictures();
-        image = assets::pictureAt(assets::at2x(path));
+        image = assets::pictureAt(assets::at2x(picture));
         if (!image.isNull()) image.setDevicePixelRatio(2.0);
     }
-    if (image.isNull()) image = assets::pictureAt(path);
+    if (image.isNull()) image = assets::pictureAt(assets::at1x(picture));
     if (opaque && !image.isNull() && image.hasAlphaChannel()) {
         const qreal ratio = image.devicePixelRatio();
         image = image.convertToFormat(QImage::Format_RGB32);
@@ -24,8 +24,8 @@ QImage loadImage(std::string_view path, qreal devicePixelRatio, bool opaque) {
     return image;
 }
 
-QPixmap loadPicture(std::string_view path, qreal devicePixelRatio) {
-    return QPixmap::fromImage(loadImage(path, devicePixelRatio));
+QPixmap loadPicture(std::string_view picture, qreal devicePixelRatio) {
+    return QPixmap::fromImage(loadImage(picture, devicePixelRatio));
 }
 
 }  // namespace platform

@@ -71,7 +71,7 @@ struct ControlDef {
     FontDef font = kWindowFont;
     Rgb colour = kBlack;                     // text or drawing colour
     bool visible = true;                     // at start
-    std::string_view picture = "";           // resource path, or empty
+    std::string_view picture = "";           // picture name (assets/asset_names.h), or empty
     bool autoSize = false;                   // grows to fit its text, keeping its left edge
     bool stretch = false;                    // the picture fills the control
     Align align = Align::left;
@@ -128,9 +128,9 @@ inline constexpr auto kControls = std::to_array<ControlDef>({
     // The backdrop (648 x 468 pixels) lies behind everything; the frame
     // around the five reel openings is stretched over its space.
     {.name = "backdrop", .kind = Kind::Image, .left = 0, .top = 0, .width = 9720, .height = 7020,
-     .picture = ":/pictures/backdrop.png", .click = kNoHandler},
+     .picture = ":/pictures/backdrop", .click = kNoHandler},
     {.name = "picscreen", .kind = Kind::Image, .left = 540, .top = 810, .width = 8580, .height = 4635,
-     .picture = ":/pictures/picscreen.png", .stretch = true, .click = kNoHandler},
+     .picture = ":/pictures/picscreen", .stretch = true, .click = kNoHandler},
 
     // The meter labels are drawn on the window, beneath its child windows.
     {.name = "Label2", .kind = Kind::Label, .left = 1875, .top = 0, .width = 1965, .height = 375,
@@ -179,37 +179,37 @@ inline constexpr auto kControls = std::to_array<ControlDef>({
     // The picture buttons under the reels; the caption is a single space:
     // only the face shows.
     {.name = "line", .index = 1, .kind = Kind::PictureButton, .left = 600, .top = 5520, .width = 1400,
-     .height = 600, .caption = " ", .colour = kWindowText, .picture = ":/pictures/line1.png",
+     .height = 600, .caption = " ", .colour = kWindowText, .picture = ":/pictures/line1",
      .click = &FormEvents::line_Click},
     {.name = "line", .index = 2, .kind = Kind::PictureButton, .left = 2040, .top = 5520, .width = 1400,
-     .height = 600, .caption = " ", .colour = kWindowText, .picture = ":/pictures/line2.png",
+     .height = 600, .caption = " ", .colour = kWindowText, .picture = ":/pictures/line2",
      .click = &FormEvents::line_Click},
     {.name = "line", .index = 3, .kind = Kind::PictureButton, .left = 3480, .top = 5520, .width = 1395,
-     .height = 600, .caption = " ", .colour = kWindowText, .picture = ":/pictures/line3.png",
+     .height = 600, .caption = " ", .colour = kWindowText, .picture = ":/pictures/line3",
      .click = &FormEvents::line_Click},
     {.name = "line", .index = 4, .kind = Kind::PictureButton, .left = 4920, .top = 5520, .width = 1395,
-     .height = 600, .caption = " ", .colour = kWindowText, .picture = ":/pictures/line4.png",
+     .height = 600, .caption = " ", .colour = kWindowText, .picture = ":/pictures/line4",
      .click = &FormEvents::line_Click},
     {.name = "line", .index = 5, .kind = Kind::PictureButton, .left = 6360, .top = 5520, .width = 1395,
-     .height = 600, .caption = " ", .colour = kWindowText, .picture = ":/pictures/line5.png",
+     .height = 600, .caption = " ", .colour = kWindowText, .picture = ":/pictures/line5",
      .click = &FormEvents::line_Click},
     {.name = "play", .index = 1, .kind = Kind::PictureButton, .left = 600, .top = 6120, .width = 1395,
-     .height = 600, .caption = " ", .colour = kWindowText, .picture = ":/pictures/play1.png",
+     .height = 600, .caption = " ", .colour = kWindowText, .picture = ":/pictures/play1",
      .click = &FormEvents::play_Click},
     {.name = "play", .index = 2, .kind = Kind::PictureButton, .left = 2040, .top = 6120, .width = 1395,
-     .height = 600, .caption = " ", .colour = kWindowText, .picture = ":/pictures/play2.png",
+     .height = 600, .caption = " ", .colour = kWindowText, .picture = ":/pictures/play2",
      .click = &FormEvents::play_Click},
     {.name = "play", .index = 3, .kind = Kind::PictureButton, .left = 3480, .top = 6120, .width = 1400,
-     .height = 600, .caption = " ", .colour = kWindowText, .picture = ":/pictures/play3.png",
+     .height = 600, .caption = " ", .colour = kWindowText, .picture = ":/pictures/play3",
      .click = &FormEvents::play_Click},
     {.name = "play", .index = 4, .kind = Kind::PictureButton, .left = 4920, .top = 6120, .width = 1400,
-     .height = 600, .caption = " ", .colour = kWindowText, .picture = ":/pictures/play4.png",
+     .height = 600, .caption = " ", .colour = kWindowText, .picture = ":/pictures/play4",
      .click = &FormEvents::play_Click},
     {.name = "play", .index = 5, .kind = Kind::PictureButton, .left = 6360, .top = 6120, .width = 1400,
-     .height = 600, .caption = " ", .colour = kWindowText, .picture = ":/pictures/play5.png",
+     .height = 600, .caption = " ", .colour = kWindowText, .picture = ":/pictures/play5",
      .click = &FormEvents::play_Click},
     {.name = "COINSIN", .kind = Kind::PictureButton, .left = 7800, .top = 5520, .width = 1350, .height = 1200,
-     .caption = " ", .colour = kWindowText, .picture = ":/pictures/COINSIN.png",
+     .caption = " ", .colour = kWindowText, .picture = ":/pictures/COINSIN",
      .click = &FormEvents::COINSIN_Click},
 
     // The speed panel.
@@ -288,7 +288,7 @@ static_assert(everyTimerTicksIntoAHandler());
 struct ImageListDef {
     std::string_view name;
     int images;
-    int resourceList;  // n of ":/pictures/ImageListn/i.png"
+    int resourceList;  // n of the picture names ":/pictures/ImageListn/i"
 };
 // In the order of machine::ImageList.
 inline constexpr std::array<ImageListDef, 3> kImageLists{{

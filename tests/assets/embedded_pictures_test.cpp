@@ -11,12 +11,15 @@
 
 namespace assets {
 // Readable test parameters.
-inline void PrintTo(const PictureSpec& p, std::ostream* os) { *os << p.path << " " << p.width << "x" << p.height; }
+inline void PrintTo(const PictureSpec& p, std::ostream* os) { *os << p.name << " " << p.width << "x" << p.height; }
 }  // namespace assets
 
 namespace {
 
-QImage picture(const std::string& path) { return assets::pictureAt(path); }
+// A picture by its name at 1x or 2x.
+QImage picture(const std::string& name, int scale) {
+    return assets::pictureAt(scale == 1 ? assets::at1x(name) : assets::at2x(name));
+}
 
 bool opaque(const QImage& image) {
     const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
@@ -35,15 +38,14 @@ protected:
 
 TEST_P(EmbeddedPicture, isPresentAtItsPixelSize) {
     const auto& [spec, scale] = GetParam();
-    const std::string path = scale == 1 ? spec.path : assets::at2x(spec.path);
-    const QImage image = picture(path);
-    ASSERT_FALSE(image.isNull()) << path << " is not embedded";
-    EXPECT_EQ(image.width(), spec.width * scale) << path;
-    EXPECT_EQ(image.height(), spec.height * scale) << path;
+    const QImage image = picture(spec.name, scale);
+    ASSERT_FALSE(image.isNull()) << spec.name << " is not embedded at " << scale << "x";
+    EXPECT_EQ(image.width(), spec.width * scale) << spec.name;
+    EXPECT_EQ(image.height(), spec.height * scale) << spec.name;
 }
 
 std::string testName(const ::testing::TestParamInfo<std::tuple<assets::PictureSpec, int>>& info) {
-    std::string name = std::get<0>(info.param).path.substr(std::string(":/pictures/").size());
+    std::string name = std::get<0>(info.param).name.substr(std::string(":/pictures/").size());
     for (char& c : name)
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
     return name + "_x" + std::to_string(std::get<1>(info.param));
@@ -56,19 +58,19 @@ INSTANTIATE_TEST_SUITE_P(AllPictures, EmbeddedPicture,
 class StripPicture : public ::testing::TestWithParam<int> {
 protected:
     static void SetUpTestSuite() { initTwiceSizePictures(); }
-    std::string scaled(const std::string& path) const { return GetParam() == 1 ? path : assets::at2x(path); }
+    QImage scaled(const std::string& name) const { return picture(name, GetParam()); }
 };
 
 // The reel windows and overlays show these pictures over a white window:
 // a see-through pixel would show as a flaw.
 TEST_P(StripPicture, cellsAndFramesAreOpaque) {
     for (int s = 0; s < machine::kSymbolCount; ++s) {
-        const std::string path = assets::cellPicture(static_cast<machine::Symbol>(s));
-        EXPECT_TRUE(opaque(picture(scaled(path)))) << path;
+        const std::string name = assets::cellPicture(static_cast<machine::Symbol>(s));
+        EXPECT_TRUE(opaque(scaled(name))) << name;
     }
     for (int list = 1; list <= 3; ++list)
         for (int i = 1; i <= assets::kImageListSizes[list]; ++i)
-            EXPECT_TRUE(opaque(picture(scaled(assets::imageListPicture(list, i))))) << assets::imageListPicture(list, i);
+            EXPECT_TRUE(opaque(scaled(assets::imageListPicture(list, i)))) << assets::imageListPicture(list, i);
 }
 
 // The strip pictures are made of one cell picture per symbol: the ten must
@@ -77,7 +79,7 @@ TEST_P(StripPicture, everySymbolHasACellOfItsOwn) {
     std::map<machine::Symbol, QImage> cells;
     for (int s = 0; s < machine::kSymbolCount; ++s) {
         const auto symbol = static_cast<machine::Symbol>(s);
-        cells[symbol] = picture(scaled(assets::cellPicture(symbol)));
+        cells[symbol] = scaled(assets::cellPicture(symbol));
         ASSERT_FALSE(cells[symbol].isNull()) << machine::symbolName(symbol);
     }
     for (auto a = cells.begin(); a != cells.end(); ++a)
@@ -89,10 +91,9 @@ TEST_P(StripPicture, everySymbolHasACellOfItsOwn) {
 // Portrait frame 17 is the portrait as it stands on the reels, so the
 // animation settles without a jump.
 TEST_P(StripPicture, uprightPortraitFrameIsTheReelsPortrait) {
-    const QImage upright = picture(scaled(assets::imageListPicture(assets::kPortraitList, 17)))
-                               .convertToFormat(QImage::Format_ARGB32);
-    const QImage onReel =
-        picture(scaled(assets::cellPicture(machine::Symbol::portrait))).convertToFormat(QImage::Format_ARGB32);
+    const QImage upright =
+        scaled(assets::imageListPicture(assets::kPortraitList, 17)).convertToFormat(QImage::Format_ARGB32);
+    const QImage onReel = scaled(assets::cellPicture(machine::Symbol::portrait)).convertToFormat(QImage::Format_ARGB32);
     EXPECT_TRUE(upright == onReel);
 }
 

@@ -13,21 +13,21 @@ TEST(Pictures, highDensityScreensGetTheTwiceSizeTwin) {
     const std::pair<qreal, QSize> cases[] = {{1.0, {90, 90}}, {2.0, {180, 180}}, {1.5, {180, 180}}};
     for (const auto& [ratio, pixelSize] : cases) {
         SCOPED_TRACE(ratio);
-        const QImage image = loadImage(":/pictures/ImageList3/7.png", ratio);
+        const QImage image = loadImage(":/pictures/ImageList3/7", ratio);
         EXPECT_EQ(image.size(), pixelSize);
         EXPECT_EQ(image.deviceIndependentSize().toSize(), QSize(90, 90));
     }
 }
 
 TEST(Pictures, opaqueDecodingDropsTheAlphaChannel) {
-    const QImage cell = loadImage(":/pictures/cells/king.png", 1.0, true);
+    const QImage cell = loadImage(":/pictures/cells/king", 1.0, true);
     EXPECT_EQ(cell.size(), QSize(90, 90));
     EXPECT_FALSE(cell.hasAlphaChannel());
 }
 
 TEST(Pictures, aMissingPictureIsNullAndDrawsAsNothingOrPaper) {
-    EXPECT_TRUE(loadImage(":/pictures/none.png", 1.0).isNull());
-    EXPECT_TRUE(loadImage(":/pictures/none.png", 2.0).isNull());
+    EXPECT_TRUE(loadImage(":/pictures/none", 1.0).isNull());
+    EXPECT_TRUE(loadImage(":/pictures/none", 2.0).isNull());
     EXPECT_TRUE(loadPicture("", 1.0).isNull());
 
     QWidget parent;
@@ -35,7 +35,7 @@ TEST(Pictures, aMissingPictureIsNullAndDrawsAsNothingOrPaper) {
     parent.setStyleSheet("background: black");
     PictureView transparent(&parent);
     transparent.setGeometry(0, 0, 90, 90);
-    transparent.setPicture(loadPicture(":/pictures/none.png", 1.0));
+    transparent.setPicture(loadPicture(":/pictures/none", 1.0));
     const QImage behind = parent.grab().toImage();
     EXPECT_EQ(behind.pixelColor(45, 45), QColor(Qt::black));  // nothing drawn over it
 
