@@ -4,21 +4,14 @@
 #include <QApplication>
 #include <QSessionManager>
 #include <string>
-#include "app/tamblor_form.h"
+#include "app/real_game.h"
 #include "assets/asset_resources.h"
-#include "machine/clock_random.h"
 #include "machine/error_texts.h"
-#include "machine/meter_file.h"
 #include "platform/close_signals.h"
 #include "platform/first_paint.h"
-#include "platform/qt_resources.h"
-#include "platform/qt_toolkit.h"
 #include "platform/run_time_error.h"
-#include "platform/sdl_sound.h"
-#include "platform/tamblor_window.h"
 #include "platform/window_system_setup.h"
 #include "platform/window_system_watch.h"
-#include "platform/xrandr_display_settings.h"
 
 int main(int argc, char** argv) {
     platform::prepareWindowSystem();
@@ -28,23 +21,18 @@ int main(int argc, char** argv) {
     // SIGTERM, SIGHUP and SIGINT reach the game once it listens.
     platform::CloseSignals closeSignals;
 
-    platform::TamblorWindow window;
-    platform::QtToolkit toolkit(window);
-    platform::SdlSound sound;
-    platform::QtResources resources;
-    machine::MeterFile meterFile;
-    machine::ClockRandom random;
-    platform::XrandrDisplaySettings displaySettings;
-    TamblorForm form(toolkit, sound, random, meterFile, resources, displaySettings);
-    toolkit.connectEvents(form);
+    RealGame real;
+    platform::TamblorWindow& window = real.window;
 
     // Every way out goes to the game's shutdown, which says what to do: a
     // signal is carried out at once at rest, after the payment inside a
     // spin (an open box is dismissed), and ends the process with every
     // window; during Load it comes inside the first-run message.
-    machine::Tamblor& game = form.game();
+    machine::Tamblor& game = real.form.game();
     // Like every event of the window, it waits while the reel animation lets
-    // the window system's events through.
+    // the window system's events through. Held, it still finds the game:
+    // held handlers run only inside the event loop, which ends before the
+    // game goes.
     closeSignals.listen([&window, &game] { window.deliveryGate().deliver([&game] { game.closeSignal(); }); });
     // Declared after everything the game reaches: it is gone before they are.
     const platform::WindowSystemWatch windowSystemWatch([&game] { game.windowSystemGone(); });
@@ -52,11 +40,11 @@ int main(int argc, char** argv) {
     // A record that cannot be read, or that another copy holds: the report
     // waits for a person unless a signal asks to close first.
     auto endAtStart = [&](const std::string& text) {
-        closeSignals.listen([&toolkit] { toolkit.dismissMessageBoxes(); });
+        closeSignals.listen([&real] { real.toolkit.dismissMessageBoxes(); });
         platform::endWithReport(text);
     };
     try {
-        form.Form_Load();
+        real.form.Form_Load();
     } catch (const machine::StatsFileInUse& error) {
         endAtStart(machine::inUseText(error.what()));
     } catch (const machine::StatsFileError& error) {
@@ -71,6 +59,6 @@ int main(int argc, char** argv) {
     window.show();
     // The audio device opens once the window has been painted, before the
     // first spin can ask for a clip.
-    platform::afterFirstPaint(window, [&sound] { sound.open(); });
+    platform::afterFirstPaint(window, [&real] { real.sound.open(); });
     return app.exec();
 }

@@ -5,8 +5,6 @@
 // with the record kept in memory. Prints the two ratios at the end. The
 // files lie in a directory made in the working directory, on the disk the
 // game's record would use when started from there.
-#include <QApplication>
-#include <QTest>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
@@ -15,14 +13,12 @@
 #include <map>
 #include <string>
 #include <unistd.h>
-#include "assets/asset_resources.h"
 #include "machine/meter_file.h"
 #include "machine/tamblor.h"
 #include "platform/qt_toolkit.h"
-#include "platform/tamblor_window.h"
 #include "tests/fakes/fake_services.h"
-#include "tests/support/x_server.h"
-#include "platform/window_system_setup.h"
+#include "tests/support/shown_window.h"
+#include "tests/support/xvfb_application.h"
 
 namespace {
 
@@ -122,21 +118,11 @@ int main(int argc, char** argv) {
     if (::mkdtemp(pattern.data()) == nullptr) return 1;
     directory = pattern;
 
-    testsupport::Xvfb server;
-    if (!server.running()) {
-        std::fprintf(stderr, "no Xvfb\n");
-        return 1;
-    }
-    ::setenv("DISPLAY", server.display().c_str(), 1);
-    ::setenv("QT_QPA_PLATFORM", "xcb", 1);
-    platform::prepareWindowSystem();
-    QApplication app(argc, argv);
-    initAssetResources();
-    platform::TamblorWindow window;
-    platform::QtToolkit t(window);
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window)) return 1;
-    toolkit = &t;
+    testsupport::XvfbApplication app(argc, argv);
+    if (!app.running()) return 1;
+    testsupport::ShownWindow shown;
+    if (!shown.show()) return 1;
+    toolkit = &shown.toolkit;
 
     benchmark::Initialize(&argc, argv);
     Keeping reporter;

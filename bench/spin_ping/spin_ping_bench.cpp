@@ -8,27 +8,25 @@
 // BM_spinPing: the longest a _NET_WM_PING waits for its answer, with a ping
 // sent every 10 ms from a connection of its own (that traffic costs CPU of
 // its own, so the cost is measured without it).
-#include <QApplication>
 #include <QTest>
 #include <benchmark/benchmark.h>
 #include <sys/prctl.h>
-#include <sys/resource.h>
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <map>
 #include <thread>
-#include "assets/asset_resources.h"
 #include "machine/reel_animation.h"
 #include "platform/qt_toolkit.h"
 #include "platform/tamblor_window.h"
 #include "platform/window_definitions.h"
 #include "tests/fakes/fake_services.h"
 #include "tests/fakes/fake_toolkit.h"
-#include "tests/support/x_server.h"
+#include "tests/support/reel_spin.h"
+#include "tests/support/shown_window.h"
+#include "tests/support/work_cost.h"
+#include "tests/support/xvfb_application.h"
 // Last: Xlib's macros break the headers above.
 #include "tests/support/ping_client.h"
-#include "platform/window_system_setup.h"
 
 namespace {
 
@@ -55,20 +53,11 @@ public:
     }
 };
 
-double processCpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
 struct Figures {
     double wall = 0, cpu = 0, longestPing = 0;
     int spins = 0;
 };
 std::map<std::pair<int, bool>, Figures> costs, pings;  // (speed, earlier)
-
-int16_t speedStepOf(int speed) { return static_cast<int16_t>(300 - 30 * (speed - 2)); }
 
 struct Spin {
     double wall, cpu, longestPing;
@@ -79,20 +68,13 @@ Spin spinOnce(int speed, bool earlier, int number) {
     machine::Toolkit& moves = earlier ? static_cast<machine::Toolkit&>(earlierMoves) : *toolkit;
     // The UI thread's timer slack as each way had it.
     ::prctl(PR_SET_TIMERSLACK, earlier ? 50000UL : 1000UL, 0UL, 0UL, 0UL);
-    machine::MachineState game;
-    game.speedSetting = static_cast<int16_t>(speed);
-    game.speedStep = speedStepOf(speed);
-    for (int r = 1; r <= 5; ++r) game.reelTop[static_cast<size_t>(r)] = -1350 * (1 + (number + r) % 22);
+    machine::MachineState game = testsupport::reelSpin(speed, number);
     fakes::FakeSound sound;
     QTest::qWait(50);  // what came before is answered and painted first
-    const double cpu0 = processCpuSeconds();
-    const auto start = Clock::now();
-    machine::animateReels(game, moves, sound);
-    const auto end = Clock::now();
-    const double cpu = processCpuSeconds() - cpu0;
+    const testsupport::WorkCost cost = testsupport::costOf([&] { machine::animateReels(game, moves, sound); });
     QTest::qWait(100);  // answers still owed come once the event loop runs
-    const double wall = std::chrono::duration<double>(end - start).count();
-    return {wall, cpu, std::chrono::duration<double>(pinger->longestWait(start, end, Clock::now())).count()};
+    return {cost.wallSeconds(), cost.cpuSeconds,
+            std::chrono::duration<double>(pinger->longestWait(cost.start, cost.end, Clock::now())).count()};
 }
 
 // range(0): speed; range(1): 1 for the earlier pacing.
@@ -159,23 +141,13 @@ void printRatios() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    testsupport::Xvfb server;
-    if (!server.running()) {
-        std::fprintf(stderr, "no Xvfb\n");
-        return 1;
-    }
-    ::setenv("DISPLAY", server.display().c_str(), 1);
-    ::setenv("QT_QPA_PLATFORM", "xcb", 1);
-    platform::prepareWindowSystem();
-    QApplication app(argc, argv);
-    initAssetResources();
-    platform::TamblorWindow w;
-    platform::QtToolkit t(w);
-    w.show();
-    if (!QTest::qWaitForWindowExposed(&w)) return 1;
-    window = &w;
-    toolkit = &t;
-    testsupport::PingClient ping(server.display(), w.winId(), std::chrono::milliseconds(10));
+    testsupport::XvfbApplication app(argc, argv);
+    if (!app.running()) return 1;
+    testsupport::ShownWindow shown;
+    if (!shown.show()) return 1;
+    window = &shown.window;
+    toolkit = &shown.toolkit;
+    testsupport::PingClient ping(app.server().display(), shown.window.winId(), std::chrono::milliseconds(10));
     if (!ping.connected()) return 1;
     pinger = &ping;
     benchmark::Initialize(&argc, argv);

@@ -13,7 +13,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 #include <QWindow>
@@ -21,14 +20,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
-#include <fstream>
-#include <sstream>
-#include <unistd.h>
 #include <memory>
-#include <string>
 
 #include "assets/asset_resources.h"
+#include "tests/support/work_cost.h"
 #include "tests/support/x_server.h"
 #include "platform/tamblor_window.h"
 #include "tests/windisplay_window/form_window.h"
@@ -53,28 +48,6 @@ struct BigWin : wintest::FormWindow {
 
 BigWin* gWin = nullptr;
 pid_t gServerPid = -1;  // the Xvfb, when the window is on one
-
-// The X server's CPU time: it draws what the window sends it.
-double serverCpuSeconds() {
-    if (gServerPid <= 0) return 0;
-    std::ifstream in("/proc/" + std::to_string(gServerPid) + "/stat");
-    std::string line;
-    std::getline(in, line);
-    const size_t close = line.rfind(')');
-    if (close == std::string::npos) return 0;
-    std::istringstream fields(line.substr(close + 2));
-    std::string skip;
-    for (int i = 3; i < 14; ++i) fields >> skip;  // state .. cmajflt
-    double utime = 0, stime = 0;
-    fields >> utime >> stime;
-    return (utime + stime) / static_cast<double>(::sysconf(_SC_CLK_TCK));
-}
-
-double processCpuSeconds() {
-    timespec ts{};
-    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
-}
 
 // Counts the repaints of the main window: a tick that changes an overlay
 // asks for one, which Qt delivers to the window as an update request.
@@ -122,15 +95,15 @@ struct Share {
     double process = 0, server = 0;
 };
 Share coreShareOver3s() {
-    const double cpu0 = processCpuSeconds();
-    const double server0 = serverCpuSeconds();
-    QElapsedTimer wall;
-    wall.start();
-    QEventLoop loop;
-    QTimer::singleShot(3000, &loop, &QEventLoop::quit);
-    loop.exec();
-    const double seconds = static_cast<double>(wall.nsecsElapsed()) * 1e-9;
-    return {(processCpuSeconds() - cpu0) / seconds, (serverCpuSeconds() - server0) / seconds};
+    const testsupport::WorkCost cost = testsupport::costOf(
+        [] {
+            QEventLoop loop;
+            QTimer::singleShot(3000, &loop, &QEventLoop::quit);
+            loop.exec();
+        },
+        gServerPid);
+    const double seconds = cost.wallSeconds();
+    return {cost.cpuSeconds / seconds, cost.serverCpuSeconds / seconds};
 }
 
 void reportShare(benchmark::State& state, const Share& share) {

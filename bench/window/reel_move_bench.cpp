@@ -1,21 +1,16 @@
 // What one reel move costs in the real window on a real X server (Xvfb of
 // its own), and how long the animation of one spin takes at each speed with
 // the fixed presentation time per move.
-#include <QApplication>
-#include <QTest>
 #include <benchmark/benchmark.h>
-#include <cstdlib>
-#include "assets/asset_resources.h"
 #include "machine/reel_animation.h"
 #include "platform/qt_toolkit.h"
-#include "platform/tamblor_window.h"
 #include "tests/fakes/fake_services.h"
-#include "tests/support/x_server.h"
-#include "platform/window_system_setup.h"
+#include "tests/support/reel_spin.h"
+#include "tests/support/shown_window.h"
+#include "tests/support/xvfb_application.h"
 
 namespace {
 
-platform::TamblorWindow* window = nullptr;
 platform::QtToolkit* toolkit = nullptr;
 
 // Without the presentation time: the move, the repaint of the reel window and
@@ -33,18 +28,13 @@ void BM_reelMove(benchmark::State& state) {
 }
 BENCHMARK(BM_reelMove)->MinTime(1.0);
 
-int16_t speedStepOf(int speed) { return static_cast<int16_t>(300 - 30 * (speed - 2)); }
-
 // One spin's animation with the presentation time, as the player sees it.
 void BM_spinAnimation(benchmark::State& state) {
     toolkit->setReelMovePresentation(platform::QtToolkit::kReelMovePresentation);
-    machine::MachineState game;
-    game.speedSetting = static_cast<int16_t>(state.range(0));
-    game.speedStep = speedStepOf(game.speedSetting);
     fakes::FakeSound sound;
     int spin = 0;
     for (auto _ : state) {
-        for (int r = 1; r <= 5; ++r) game.reelTop[static_cast<size_t>(r)] = -1350 * (1 + (spin + r) % 22);
+        const machine::MachineState game = testsupport::reelSpin(static_cast<int>(state.range(0)), spin);
         machine::animateReels(game, *toolkit, sound);
         ++spin;
     }
@@ -54,36 +44,20 @@ BENCHMARK(BM_spinAnimation)->DenseRange(2, 7)->Iterations(3)->UseRealTime()->Uni
 // The same without the presentation time: what the moves alone cost.
 void BM_spinAnimationMovesOnly(benchmark::State& state) {
     toolkit->setReelMovePresentation(std::chrono::microseconds(0));
-    machine::MachineState game;
-    game.speedSetting = static_cast<int16_t>(state.range(0));
-    game.speedStep = speedStepOf(game.speedSetting);
+    const machine::MachineState game = testsupport::reelSpin(static_cast<int>(state.range(0)), 0);
     fakes::FakeSound sound;
-    for (auto _ : state) {
-        for (int r = 1; r <= 5; ++r) game.reelTop[static_cast<size_t>(r)] = -1350 * (1 + r);
-        machine::animateReels(game, *toolkit, sound);
-    }
+    for (auto _ : state) machine::animateReels(game, *toolkit, sound);
 }
 BENCHMARK(BM_spinAnimationMovesOnly)->Arg(2)->Arg(7)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    testsupport::Xvfb server;
-    if (!server.running()) {
-        std::fprintf(stderr, "no Xvfb\n");
-        return 1;
-    }
-    ::setenv("DISPLAY", server.display().c_str(), 1);
-    ::setenv("QT_QPA_PLATFORM", "xcb", 1);
-    platform::prepareWindowSystem();
-    QApplication app(argc, argv);
-    initAssetResources();
-    platform::TamblorWindow w;
-    platform::QtToolkit t(w);
-    w.show();
-    if (!QTest::qWaitForWindowExposed(&w)) return 1;
-    window = &w;
-    toolkit = &t;
+    testsupport::XvfbApplication app(argc, argv);
+    if (!app.running()) return 1;
+    testsupport::ShownWindow shown;
+    if (!shown.show()) return 1;
+    toolkit = &shown.toolkit;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,5 +1,5 @@
-// The game's CPU during one spin as a player starts it: the whole game (the
-// real window, toolkit, sound and resources) on an Xvfb of its own, a click
+// The game's CPU during one spin as a player starts it: the whole game, as
+// the program builds it (app/real_game.h), on an Xvfb of its own, a click
 // on "Bet 1", timed from the click until the spin has been paid. CPU time is
 // the process's, every thread included (the sound's too); the X server's own
 // work is not in it. Spins at speeds 2 and 7 are interleaved; the medians of
@@ -19,54 +19,21 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <sys/resource.h>
-#include <unistd.h>
 #include <vector>
-#include "app/tamblor_form.h"
-#include "assets/asset_resources.h"
-#include "machine/clock_random.h"
-#include "machine/meter_file.h"
+#include "app/real_game.h"
 #include "machine/reel_animation.h"
-#include "platform/qt_resources.h"
-#include "platform/qt_toolkit.h"
-#include "platform/sdl_sound.h"
-#include "platform/tamblor_window.h"
-#include "tests/fakes/fake_display_settings.h"
+#include "machine/speed_table.h"
 #include "tests/fakes/fake_services.h"
-#include "tests/support/x_server.h"
-#include "platform/window_system_setup.h"
+#include "tests/support/work_cost.h"
+#include "tests/support/xvfb_application.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
 constexpr double kGoalShareAtSpeed2 = 0.12;
-
-double cpuMs() {
-    rusage usage{};
-    ::getrusage(RUSAGE_SELF, &usage);
-    const auto ms = [](const timeval& t) {
-        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
-    };
-    return ms(usage.ru_utime) + ms(usage.ru_stime);
-}
-
-// The CPU time a process of ours has used, from /proc: the X server's.
-double processCpuMs(pid_t pid) {
-    std::ifstream f("/proc/" + std::to_string(pid) + "/stat");
-    std::string line;
-    std::getline(f, line);
-    const auto close = line.rfind(')');
-    if (close == std::string::npos) return 0;
-    std::istringstream fields(line.substr(close + 2));
-    std::string field;
-    double ticks = 0;
-    for (int i = 3; i <= 15 && fields >> field; ++i)
-        if (i == 14 || i == 15) ticks += std::stod(field);  // utime, stime
-    return ticks * 1000.0 / static_cast<double>(::sysconf(_SC_CLK_TCK));
-}
 
 struct Sample {
     double cpuMs;
@@ -78,20 +45,14 @@ pid_t serverPid = -1;
 
 template <typename F>
 Sample measure(F&& run) {
-    const double cpu = cpuMs();
-    const double server = processCpuMs(serverPid);
-    const auto start = Clock::now();
-    run();
-    return {cpuMs() - cpu, std::chrono::duration<double, std::milli>(Clock::now() - start).count(),
-            processCpuMs(serverPid) - server};
+    const testsupport::WorkCost cost = testsupport::costOf(run, serverPid);
+    return {1e3 * cost.cpuSeconds, 1e3 * cost.wallSeconds(), 1e3 * cost.serverCpuSeconds};
 }
 
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
 }
-
-int16_t speedStepOf(int speed) { return static_cast<int16_t>(300 - 30 * (speed - 2)); }
 
 // Lets the win animations of the last spin run a while, as between a
 // player's clicks; not measured.
@@ -111,18 +72,10 @@ std::string loadAverage() {
 
 int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
-    testsupport::Xvfb server;
-    if (!server.running()) {
-        std::fprintf(stderr, "no Xvfb\n");
-        return 1;
-    }
-    serverPid = server.pid();
-    ::setenv("DISPLAY", server.display().c_str(), 1);
-    ::setenv("QT_QPA_PLATFORM", "xcb", 1);
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-    platform::prepareWindowSystem();
-    QApplication app(argc, argv);
-    initAssetResources();
+    testsupport::XvfbApplication app(argc, argv);
+    if (!app.running()) return 1;
+    serverPid = app.server().pid();
 
     QTemporaryDir dir;
     const std::string record = QDir(dir.path()).filePath("slotondrel.qzv").toStdString();
@@ -133,21 +86,14 @@ int main(int argc, char** argv) {
         std::ofstream(record, std::ios::binary).write(reinterpret_cast<const char*>(bytes), sizeof bytes);
     }
 
-    platform::TamblorWindow window;
-    platform::QtToolkit toolkit(window);
-    platform::SdlSound sound;
-    platform::QtResources resources;
-    machine::MeterFile meterFile(record);
-    machine::ClockRandom random;
-    fakes::FakeDisplaySettings displaySettings;
-    TamblorForm form(toolkit, sound, random, meterFile, resources, displaySettings);
-    toolkit.connectEvents(form);
-    form.Form_Load();
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window)) return 1;
-    sound.open();
-    auto* bet1 = static_cast<QAbstractButton*>(window.control("play", 1));
-    machine::MachineState& state = form.game().state();
+    RealGame game(record);
+    game.form.Form_Load();
+    game.window.show();
+    if (!QTest::qWaitForWindowExposed(&game.window)) return 1;
+    game.sound.open();
+    platform::QtToolkit& toolkit = game.toolkit;
+    auto* bet1 = static_cast<QAbstractButton*>(game.window.control("play", 1));
+    machine::MachineState& state = game.form.game().state();
 
     const std::string loadBefore = loadAverage();
     const int speeds[] = {2, 7};
@@ -156,7 +102,7 @@ int main(int argc, char** argv) {
     for (int i = 0; i < runs; ++i) {
         for (const int speed : speeds) {
             state.speedSetting = static_cast<int16_t>(speed);
-            state.speedStep = speedStepOf(speed);
+            state.speedStep = machine::speedStepFor(state.speedSetting);
             const Sample spin = measure([&] { bet1->click(); });
             cpu[speed].push_back(spin.cpuMs);
             wall[speed].push_back(spin.wallMs);

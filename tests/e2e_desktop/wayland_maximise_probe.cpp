@@ -1,35 +1,21 @@
-// The game's window and form on whatever platform Qt runs (the test runs it
-// natively on a Wayland compositor): it starts, is asked to maximise as the
-// maximise button of Qt's own title bar asks, plays a spin and closes.
+// The game, as the program builds it, on whatever platform Qt runs (the test
+// runs it natively on a Wayland compositor): it starts, is asked to maximise
+// as the maximise button of Qt's own title bar asks, plays a spin and closes.
 // Exit status 0 when the window kept its size and the close was granted.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QTest>
 #include <QWindow>
 #include <cstdio>
-#include "app/tamblor_form.h"
+#include "app/real_game.h"
 #include "assets/asset_resources.h"
-#include "machine/clock_random.h"
-#include "machine/meter_file.h"
-#include "platform/qt_resources.h"
-#include "platform/qt_toolkit.h"
-#include "platform/sdl_sound.h"
-#include "platform/tamblor_window.h"
-#include "platform/xrandr_display_settings.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     initAssetResources();
-    platform::TamblorWindow window;
-    platform::QtToolkit toolkit(window);
-    platform::SdlSound sound;
-    platform::QtResources resources;
-    machine::MeterFile meterFile;
-    machine::ClockRandom random;
-    platform::XrandrDisplaySettings displaySettings;
-    TamblorForm form(toolkit, sound, random, meterFile, resources, displaySettings);
-    toolkit.connectEvents(form);
-    form.Form_Load();
+    RealGame game;
+    platform::TamblorWindow& window = game.window;
+    game.form.Form_Load();
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) return 2;
     QTest::qWait(300);

@@ -1,24 +1,14 @@
 // A reel move is on the screen before moveReel returns: with no event
 // processed in between, the X server's own copy of the window shows the
 // strip at its new place.
-#include <QApplication>
 #include <QImage>
 #include <QTest>
 #include <chrono>
-#include <csignal>
-#include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
-#include <sys/wait.h>
-#include <thread>
-#include <unistd.h>
-#include "assets/asset_resources.h"
-#include "platform/controls.h"
-#include "platform/qt_toolkit.h"
-#include "platform/tamblor_window.h"
 #include "server_image.h"
-#include "tests/support/x_server.h"
-#include "platform/window_system_setup.h"
+#include "tests/support/shown_window.h"
+#include "tests/support/xvfb_application.h"
 
 namespace {
 
@@ -27,11 +17,11 @@ std::string displayName;
 }  // namespace
 
 TEST(Screen, aReelMoveIsOnTheScreenWhenItReturns) {
-    platform::TamblorWindow window;
-    platform::QtToolkit toolkit(window);
+    testsupport::ShownWindow onScreen;
+    platform::TamblorWindow& window = onScreen.window;
+    platform::QtToolkit& toolkit = onScreen.toolkit;
     toolkit.setReelMovePresentation(std::chrono::microseconds(0));
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(onScreen.show());
     QTest::qWait(200);
 
     QWidget* strip = window.strip(3);
@@ -58,21 +48,9 @@ TEST(Screen, aReelMoveIsOnTheScreenWhenItReturns) {
 }
 
 int main(int argc, char** argv) {
-    testsupport::Xvfb server;
-    if (!server.running()) {
-        std::fprintf(stderr, "Xvfb did not start\n");
-        return 1;
-    }
-    displayName = server.display();
-    ::setenv("DISPLAY", displayName.c_str(), 1);
-    ::setenv("QT_QPA_PLATFORM", "xcb", 1);
-    int result = 1;
-    {
-        platform::prepareWindowSystem();
-        QApplication app(argc, argv);
-        initAssetResources();
-        ::testing::InitGoogleTest(&argc, argv);
-        result = RUN_ALL_TESTS();
-    }
-    return result;
+    testsupport::XvfbApplication app(argc, argv);
+    if (!app.running()) return 1;
+    displayName = app.server().display();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
 }

@@ -1,0 +1,3 @@
+#include "real_game.h"
+
+RealGame::RealGame(const std::string& recordPath) : meterFile(recordPath) { toolkit.connectEvents(form); }
