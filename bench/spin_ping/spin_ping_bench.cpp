@@ -77,19 +77,30 @@ Spin spinOnce(int speed, bool earlier, int number) {
             std::chrono::duration<double>(pinger->longestWait(cost.start, cost.end, Clock::now())).count()};
 }
 
-// range(0): speed; range(1): 1 for the earlier pacing.
-void BM_spinCost(benchmark::State& state) {
+// range(0): speed; range(1): 1 for the earlier pacing. Each spin is added
+// to `f`; pings are sent all through when `pinging`.
+void spinAndAdd(benchmark::State& state, bool pinging, Figures& f) {
     const int speed = static_cast<int>(state.range(0));
     const bool earlier = state.range(1) == 1;
-    pinger->setSending(false);
-    Figures& f = costs[{speed, earlier}];
+    pinger->setSending(pinging);
     for (auto _ : state) {
         const Spin s = spinOnce(speed, earlier, f.spins);
         state.SetIterationTime(s.wall);
         f.wall += s.wall;
         f.cpu += s.cpu;
+        f.longestPing = std::max(f.longestPing, s.longestPing);
         ++f.spins;
     }
+    pinger->setSending(false);
+}
+
+std::pair<int, bool> speedAndPacing(const benchmark::State& state) {
+    return {static_cast<int>(state.range(0)), state.range(1) == 1};
+}
+
+void BM_spinCost(benchmark::State& state) {
+    Figures& f = costs[speedAndPacing(state)];
+    spinAndAdd(state, false, f);
     state.counters["cpu_share"] = f.cpu / f.wall;
 }
 BENCHMARK(BM_spinCost)
@@ -100,17 +111,8 @@ BENCHMARK(BM_spinCost)
     ->Unit(benchmark::kMillisecond);
 
 void BM_spinPing(benchmark::State& state) {
-    const int speed = static_cast<int>(state.range(0));
-    const bool earlier = state.range(1) == 1;
-    pinger->setSending(true);
-    Figures& f = pings[{speed, earlier}];
-    for (auto _ : state) {
-        const Spin s = spinOnce(speed, earlier, f.spins);
-        state.SetIterationTime(s.wall);
-        f.longestPing = std::max(f.longestPing, s.longestPing);
-        ++f.spins;
-    }
-    pinger->setSending(false);
+    Figures& f = pings[speedAndPacing(state)];
+    spinAndAdd(state, true, f);
     state.counters["longest_ping_ms"] = f.longestPing * 1000;
 }
 BENCHMARK(BM_spinPing)

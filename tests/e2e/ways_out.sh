@@ -28,24 +28,9 @@ give_up() {
     finish
 }
 
-# Waits up to 5 s for the program to end; its status in program_status.
-expect_gone_within_limit() {
-    local i
-    for ((i = 0; i < gone_limit * 20; i++)); do
-        if ! alive; then
-            program_status=0
-            wait "$program_pid" || program_status=$?
-            program_pid=""
-            return 0
-        fi
-        sleep 0.05
-    done
-    fail "$case_name: the program still runs ${gone_limit} s after it was asked to end"
-    kill -KILL "$program_pid" 2>/dev/null || true
-    wait "$program_pid" 2>/dev/null || true
-    program_pid=""
-    program_status=137
-}
+# Waits up to 5 s for the program to end; its status in program_status. The
+# checks of the record still run when it did not.
+expect_gone_within_limit() { wait_exit "$case_name" "$gone_limit" || true; }
 
 # The record in a file holds the start plus the spins counted, and balances.
 expect_record() {

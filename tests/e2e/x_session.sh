@@ -111,10 +111,11 @@ wait_window() {
 
 visible_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true; }
 
-# Waits up to 10 s for the program to end; its status in program_status.
+# Waits up to LIMIT seconds (10 unless given) for the program to end; its
+# status in program_status. Usage: wait_exit CASE [LIMIT]
 wait_exit() {
-    local i
-    for ((i = 0; i < 200; i++)); do
+    local limit=${2:-10} i
+    for ((i = 0; i < limit * 20; i++)); do
         if ! kill -0 "$program_pid" 2>/dev/null; then
             program_status=0
             wait "$program_pid" || program_status=$?
@@ -123,7 +124,7 @@ wait_exit() {
         fi
         sleep 0.05
     done
-    fail "$1: the program did not end"
+    fail "$1: the program still runs ${limit} s after it was asked to end"
     kill -KILL "$program_pid" 2>/dev/null || true
     wait "$program_pid" 2>/dev/null || true
     program_pid=""
