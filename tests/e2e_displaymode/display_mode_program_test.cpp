@@ -36,6 +36,13 @@ constexpr int kClientWidth = 647, kClientHeight = 469;
 
 DummyXorg* gServer = nullptr;
 
+// The device pixels to the program's pixel: QT_SCALE_FACTOR for the program,
+// from TEST_SCALE_FACTOR (a whole number; 1 when unset).
+int scale() {
+    const char* factor = std::getenv("TEST_SCALE_FACTOR");
+    return factor != nullptr && std::atoi(factor) > 1 ? std::atoi(factor) : 1;
+}
+
 class ServerEnvironment : public ::testing::Environment {
 public:
     void SetUp() override { gServer = new DummyXorg(); }
@@ -153,6 +160,7 @@ protected:
             setenv("DISPLAY", gServer->display().c_str(), 1);
             setenv("QT_QPA_PLATFORM", "xcb", 1);
             setenv("SDL_AUDIODRIVER", "dummy", 1);
+            setenv("QT_SCALE_FACTOR", std::to_string(scale()).c_str(), 1);
             unsetenv("WAYLAND_DISPLAY");
             std::string out = dir_ + "/out";
             if (!freopen(out.c_str(), "w", stdout) || !freopen(out.c_str(), "a", stderr)) _exit(126);
@@ -207,12 +215,13 @@ protected:
         return false;
     }
 
-    // A point of the main window's client area, below its menu bar.
+    // A point of the main window's client area, below its menu bar, in the
+    // program's pixels.
     void clickClient(int x, int y) {
         auto g = x_.geometry(main_);
-        int menuBar = g.height - kClientHeight;
-        xdotool("mousemove --sync " + std::to_string(g.x + x) + " " + std::to_string(g.y + menuBar + y) +
-                " click 1");
+        int menuBar = g.height - kClientHeight * scale();
+        xdotool("mousemove --sync " + std::to_string(g.x + x * scale()) + " " +
+                std::to_string(g.y + menuBar + y * scale()) + " click 1");
     }
     // The buttons of screenreso, from their definitions (15 twips a pixel).
     void press800() { clickClient((2880 + 1740 + 1545 / 2) / 15, (1320 + 360 + 435 / 2) / 15); }
