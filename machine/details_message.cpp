@@ -1,14 +1,14 @@
 #include "details_message.h"
 
 #include <cmath>
+#include "meter_arithmetic.h"
 
 namespace machine {
 
 int64_t returnedToPlayer(int32_t totalWon, int32_t totalWagered) {
     if (totalWagered == 0) return 0;
     // |won / wagered × 100| stays below 2^38, well inside int64.
-    return static_cast<int64_t>(
-        std::floor(static_cast<double>(totalWon) / static_cast<double>(totalWagered) * 100.0));
+    return static_cast<int64_t>(std::floor(returnPercent(totalWon, totalWagered)));
 }
 
 std::string detailsMessage(const MachineState& s) {

@@ -19,6 +19,12 @@ inline int32_t meterAdd(int32_t meter, int64_t amount) {
     return static_cast<int32_t>(sum);
 }
 
+// The lifetime return to the player in percent, won / wagered x 100, in
+// double precision; wagered is not 0.
+inline double returnPercent(int32_t totalWon, int32_t totalWagered) {
+    return static_cast<double>(totalWon) / static_cast<double>(totalWagered) * 100.0;
+}
+
 // Would meter + amount leave the signed 32-bit range?
 inline bool meterOverflows(int32_t meter, int64_t amount) {
     int64_t sum = static_cast<int64_t>(meter) + amount;

@@ -28,8 +28,7 @@ Settlement settleSpin(MachineState& state, float unitWin) {
     state.credit = meterAdd(state.credit, -static_cast<int64_t>(stake));
 
     if (state.totalWon != 0 && state.totalWagered != 0) {
-        const double payoutRatio =
-            static_cast<double>(state.totalWon) / static_cast<double>(state.totalWagered) * 100.0;
+        const double payoutRatio = returnPercent(state.totalWon, state.totalWagered);
         if (payoutRatio > kPayoutCeiling) state.payoutCapped = 1;
         if (state.payoutCapped == 1 && voidThreshold(state.betCost) <= result.spinWin) {
             state.totalWagered = wageredBefore;

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string_view>
+#include "assets/asset_names.h"
 #include "machine/form_events.h"
 #include "machine/toolkit.h"
 #include "platform/form_handler.h"
@@ -292,9 +293,9 @@ struct ImageListDef {
 };
 // In the order of machine::ImageList.
 inline constexpr std::array<ImageListDef, 3> kImageLists{{
-    {"ImageList1", 13, 1},
-    {"ImageList2", 31, 2},
-    {"ImageList3", 7, 3},
+    {"ImageList1", assets::kImageListSizes[1], 1},
+    {"ImageList2", assets::kImageListSizes[2], 2},
+    {"ImageList3", assets::kImageListSizes[3], 3},
 }};
 
 struct MenuDef {
